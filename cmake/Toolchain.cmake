@@ -1,0 +1,42 @@
+# Compiler settings that every target shares, and the few functions that declare targets.
+include_guard(GLOBAL)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The game's sums must come out as the servers' do, so no multiply-add is ever fused.
+add_compile_options(-Wall -Wextra -Wshadow -Werror -ffp-contract=off -fvisibility-inlines-hidden)
+# A precompiled header without a time stamp can be cached.
+add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+# Adds every source below the given folders. Nobody edits a list, so nobody's edit conflicts.
+function(target_source_folders target)
+    foreach(folder IN LISTS ARGN)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+        target_sources(${target} PRIVATE ${sources})
+    endforeach()
+endfunction()
+
+# Precompiles the standard headers that nearly every file needs, and any others given.
+function(target_precompile_common target)
+    target_precompile_headers(${target} PRIVATE
+        <algorithm> <array> <chrono> <cmath> <cstdint> <functional> <map> <memory> <optional> <span> <string>
+        <string_view> <unordered_map> <vector> <glm/mat4x4.hpp> ${ARGN})
+endfunction()

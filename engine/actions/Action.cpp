@@ -1,0 +1,7 @@
+#include "engine/actions/Action.h"
+
+namespace engine {
+
+void Action::start(Node& target) { target_ = &target; }
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/actions/ActionRunner.h"
+
+#include <algorithm>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+void ActionRunner::run(Node& node, Ref<Action> action) {
+    if (!action) return;
+    stop(action);
+    runs_.push_back({&node, action});
+    action->start(node);
+}
+
+void ActionRunner::end(size_t index) {
+    if (const Ref<Action> action = std::move(runs_[index].action)) action->stop();
+}
+
+void ActionRunner::stop(const Action* action) {
+    for (size_t i = 0; i < runs_.size(); ++i) {
+        if (runs_[i].action == action) end(i);
+    }
+}
+
+void ActionRunner::stopAll(const Node& node) {
+    for (size_t i = 0; i < runs_.size(); ++i) {
+        if (runs_[i].node == &node) end(i);
+    }
+}
+
+Action* ActionRunner::find(const Node& node, int tag) const {
+    for (const Run& run : runs_) {
+        if (run.action && run.node == &node && run.action->tag() == tag) return run.action;
+    }
+    return nullptr;
+}
+
+size_t ActionRunner::count(const Node& node) const {
+    return std::count_if(runs_.begin(), runs_.end(), [&](const Run& run) { return run.action && run.node == &node; });
+}
+
+void ActionRunner::update(float seconds) {
+    for (size_t i = 0, count = runs_.size(); i < count; ++i) {
+        const Ref<Node> node = runs_[i].node.get();
+        const Ref<Action> action = runs_[i].action;
+        if (!node || !action || node->isPaused()) continue;
+        const double elapsed = runs_[i].elapsed += seconds;
+        action->seek(std::min<double>(elapsed, action->duration()));
+        if (elapsed >= action->duration()) end(i);
+    }
+    std::erase_if(runs_, [](const Run& run) { return !run.node || !run.action; });
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/render/Image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// SDL_image sets its decoders up on first use, without a lock.
+void prepareDecoders() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+}  // namespace
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+    prepareDecoders();
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1), SDL_FreeSurface);
+    if (!decoded) return std::nullopt;
+    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) return std::nullopt;
+    Image image(rgba->w, rgba->h);
+    SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
+                      image.pixels.data(), rgba->w * int(sizeof(Rgba)));
+    return image;
+}
+
+bool Image::savePng(const std::string& path) const {
+    prepareDecoders();
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels.data()), width, height, 32,
+                                                             width * int(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (surface && IMG_SavePNG(surface.get(), path.c_str()) == 0) return true;
+    log::error("Cannot write ", path, ": ", IMG_GetError());
+    return false;
+}
+
+void Image::premultiply() {
+    for (Rgba& pixel : pixels) pixel = pixel.premultiplied();
+}
+
+void Image::flipVertically() {
+    for (int y = 0; y < height / 2; ++y) std::swap_ranges(&at(0, y), &at(0, y) + width, &at(0, height - 1 - y));
+}
+
+}  // namespace engine

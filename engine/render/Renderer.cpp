@@ -1,0 +1,155 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/render/View.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kMaxQuads = 16384;  // as many as 16-bit indices reach
+
+/// Flat for everything at z = 0, with the eye above the middle of the area at a 60 degree field of view.
+Matrix projectionOf(const Rect& area) {
+    Matrix projection = glm::ortho(area.minX(), area.maxX(), area.minY(), area.maxY());
+    const float eyeDistance = area.size.height * 0.866f;
+    projection[2] = {0, 0, 0, -1 / eyeDistance};
+    return projection;
+}
+
+void pointAttribute(GLuint index, GLint count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offset));
+}
+
+}  // namespace
+
+Renderer::Renderer() {
+    quads_.reserve(kMaxQuads);
+    std::vector<uint16_t> indices;
+    for (size_t quad = 0; quad < kMaxQuads; ++quad) {
+        for (const size_t corner : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<uint16_t>(quad * 4 + corner));
+    }
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof indices[0], indices.data(), GL_STATIC_DRAW);
+    glDisable(GL_DITHER);
+    setTarget({0, view().frameSize(), view().viewport(), {{}, view().designSize()}});
+}
+
+void Renderer::beginFrame(float time) {
+    time_ = time;
+    setTarget({0, view().frameSize(), view().viewport(), {{}, view().designSize()}});
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Renderer::setTarget(const Target& target) {
+    flush();
+    target_ = target;
+    projection_ = projectionOf(target.area);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(target.viewport.x, target.viewport.y, target.viewport.width, target.viewport.height);
+    setScissor(target.scissor);
+}
+
+Quad& Renderer::nextQuad(const Material& material) {
+    if (material.texture != texture_ || material.shader != shader_ || material.blend != blend_ ||
+        quads_.size() == kMaxQuads) {
+        flush();
+        texture_ = material.texture;
+        shader_ = material.shader;
+        blend_ = material.blend;
+    }
+    return quads_.emplace_back();
+}
+
+Vertex Renderer::toWorld(Vertex vertex) const {
+    const glm::vec4 world = matrix() * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
+    return {world.x, world.y, world.z, vertex.color, vertex.u, vertex.v};
+}
+
+void Renderer::drawQuads(const Material& material, std::span<const Quad> quads) {
+    for (const Quad& quad : quads) {
+        nextQuad(material) = {toWorld(quad.bottomLeft), toWorld(quad.bottomRight), toWorld(quad.topLeft),
+                              toWorld(quad.topRight)};
+    }
+}
+
+void Renderer::drawTriangles(const Material& material, std::span<const Vertex> vertices) {
+    // A triangle is a quad with two corners in one place, which lets it share a batch with sprites.
+    for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        drawQuad(material, {vertices[i], vertices[i + 1], vertices[i + 2], vertices[i + 2]});
+    }
+}
+
+void Renderer::popMatrix() {
+    if (matrices_.size() > 1) matrices_.pop_back();
+}
+
+void Renderer::translate(Point offset) { matrices_.back() = glm::translate(matrix(), {offset.x, offset.y, 0}); }
+
+void Renderer::setScissor(std::optional<PixelRect> box) {
+    flush();
+    target_.scissor = box;
+    if (!box) return glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box->x, box->y, std::max(box->width, 0), std::max(box->height, 0));
+}
+
+PixelRect Renderer::toPixels(const Rect& world) const {
+    const auto pixel = [](float at, float areaStart, float areaLength, int start, int length) {
+        constexpr float kFarAway = 1 << 20;
+        const float offset = (at - areaStart) / areaLength * length;
+        return start + int(std::lround(std::fmax(-kFarAway, std::fmin(offset, kFarAway))));
+    };
+    const Rect& area = target_.area;
+    const PixelRect& viewport = target_.viewport;
+    const auto column = [&](float x) { return pixel(x, area.minX(), area.size.width, viewport.x, viewport.width); };
+    const auto row = [&](float y) { return pixel(y, area.minY(), area.size.height, viewport.y, viewport.height); };
+    const int left = column(world.minX()), bottom = row(world.minY());
+    return {left, bottom, column(world.maxX()) - left, row(world.maxY()) - bottom};
+}
+
+void Renderer::flush() {
+    if (quads_.empty()) return;
+    if (!white_) white_ = make<Texture>(Image(1, 1, Rgba{}));
+    (shader_ ? *shader_ : Shader::standard()).use(projection_, time_);
+    glBindTexture(GL_TEXTURE_2D, (texture_ ? texture_ : white_)->handle());
+    glEnable(GL_BLEND);
+    glBlendFunc(static_cast<GLenum>(blend_.source), static_cast<GLenum>(blend_.destination));
+
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, quads_.size() * sizeof(Quad), quads_.data(), GL_STREAM_DRAW);
+    pointAttribute(0, 3, GL_FLOAT, offsetof(Vertex, x));
+    pointAttribute(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    pointAttribute(2, 2, GL_FLOAT, offsetof(Vertex, u));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads_.size() * 6), GL_UNSIGNED_SHORT, nullptr);
+
+    ++stats_.drawCalls;
+    quads_.clear();
+    texture_ = nullptr;
+    shader_ = nullptr;
+}
+
+void Renderer::finish() {
+    flush();
+    glFinish();
+}
+
+Image Renderer::readPixels() {
+    flush();
+    Image image(int(target_.pixelSize.width), int(target_.pixelSize.height));
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    image.flipVertically();
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/core/Strings.h"
+
+namespace engine {
+
+using Matrix = glm::mat4;
+
+/// A fragment shader linked to the engine's one vertex shader. That reads "a_position", "a_color"
+/// and "a_texCoord" and passes on "v_fragmentColor" and "v_texCoord". A fragment shader may declare
+/// a sampler of any name, and the floats "u_time", "u_sinTime", "u_cosTime" and "u_random".
+class Shader : public Object {
+public:
+    /// Null, with the compiler's message in the log, when the source is wrong.
+    static Ref<Shader> compile(std::string_view fragmentSource);
+
+    /// Draws the texture tinted by the vertex colour.
+    static Shader& standard();
+
+    explicit Shader(unsigned program);
+    Shader(const Shader&) = delete;
+    ~Shader() override;
+
+    void use(const Matrix& projection, float time) const;
+
+private:
+    unsigned program_;
+    int projection_, time_, sinTime_, cosTime_, random_;
+};
+
+/// Shaders that are shared by name.
+struct ShaderCache : StringMap<Ref<Shader>> {};
+
+inline ShaderCache& shaders() { return service<ShaderCache>(); }
+
+}  // namespace engine

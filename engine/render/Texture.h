@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+/// A picture on the graphics card, with premultiplied alpha. One texel is one design point, and
+/// texture coordinates start at the image's top-left corner.
+class Texture : public Object {
+public:
+    explicit Texture(const Image& premultiplied);
+    Texture(const Texture&) = delete;
+    ~Texture() override;
+
+    Size size() const { return {width_, height_}; }
+
+    /// Overwrites the texels whose top-left corner is (x, y).
+    void update(int x, int y, const Image& premultiplied);
+    /// Linear filtering, which is the default, or the nearest texel.
+    void setSmooth(bool smooth);
+
+    unsigned handle() const { return handle_; }
+
+    /// The longest side that the graphics card takes.
+    static int maxSide();
+    static size_t liveCount();
+
+private:
+    unsigned handle_ = 0;
+    int width_, height_;
+};
+
+}  // namespace engine
