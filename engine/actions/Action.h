@@ -43,4 +43,27 @@ private:
     Node* target_ = nullptr;
 };
 
+/// An action whose effect depends only on how far along it is.
+class TimedAction : public Action {
+public:
+    void seek(double seconds) final { apply(duration() > 0 ? static_cast<float>(seconds / duration()) : 1); }
+
+protected:
+    explicit TimedAction(float duration) : Action(duration) {}
+
+    /// `progress` runs from 0 to exactly 1. An easing may take it a little beyond either end on the way.
+    virtual void apply(float progress) = 0;
+};
+
+/// An action that takes no time and has its effect once in a run.
+class InstantAction : public Action {
+public:
+    void seek(double) final { fire(); }
+
+protected:
+    InstantAction() : Action(0) {}
+
+    virtual void fire() = 0;
+};
+
 }  // namespace engine
