@@ -53,10 +53,61 @@ void Renderer::beginFrame(float time) {
 void Renderer::setTarget(const Target& target) {
     flush();
     target_ = target;
-    projection_ = projectionOf(target.area);
+    projection_ = projectionOf(target.area) * glm::inverse(target.placement);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(target.viewport.x, target.viewport.y, target.viewport.width, target.viewport.height);
     setScissor(target.scissor);
+    setStencil(target.stencil, target.shapes);
+}
+
+void Renderer::pushTarget(RenderTarget& target, Size size, const Matrix& placement) {
+    const Size pixels = target.pixelSize();
+    const PixelRect whole{0, 0, int(pixels.width), int(pixels.height)};
+    outerTargets_.push_back(target_);
+    setTarget({target.framebuffer(), pixels, whole, {{}, size}, std::nullopt, placement, &target});
+    pushMatrix();
+}
+
+void Renderer::popTarget() {
+    if (outerTargets_.empty()) return;
+    popMatrix();
+    setTarget(outerTargets_.back());
+    outerTargets_.pop_back();
+}
+
+void Renderer::clear(Rgba color) {
+    flush();
+    glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::setStencil(Stencil stencil, int shapes) {
+    flush();
+    target_.stencil = stencil;
+    target_.shapes = shapes;
+    const bool seen = stencil == Stencil::Obey;
+    glColorMask(seen, seen, seen, seen);
+    if (seen && shapes == 0) return glDisable(GL_STENCIL_TEST);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, shapes, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, seen ? GL_KEEP : stencil == Stencil::AddShape ? GL_INCR : GL_DECR);
+}
+
+void Renderer::drawClipped(const std::function<void()>& shape, const std::function<void()>& content) {
+    if (target_.stencil != Stencil::Obey) return content();  // a shape is not itself clipped by shapes within it
+    const int enclosing = target_.shapes;
+    if (enclosing == 0) glClear(GL_STENCIL_BUFFER_BIT);
+    setStencil(Stencil::AddShape, enclosing);
+    shape();
+    setStencil(Stencil::Obey, enclosing + 1);
+    content();
+    if (enclosing > 0) {
+        setStencil(Stencil::RemoveShape, enclosing + 1);
+        const MatrixScope scope;
+        setMatrix(target_.placement);
+        drawQuad({}, Quad::over(target_.area, {}));
+    }
+    setStencil(Stencil::Obey, enclosing);
 }
 
 Quad& Renderer::nextQuad(const Material& material) {
@@ -113,8 +164,14 @@ PixelRect Renderer::toPixels(const Rect& world) const {
     const PixelRect& viewport = target_.viewport;
     const auto column = [&](float x) { return pixel(x, area.minX(), area.size.width, viewport.x, viewport.width); };
     const auto row = [&](float y) { return pixel(y, area.minY(), area.size.height, viewport.y, viewport.height); };
-    const int left = column(world.minX()), bottom = row(world.minY());
-    return {left, bottom, column(world.maxX()) - left, row(world.maxY()) - bottom};
+    if (world.size.isEmpty()) return {};
+    const Matrix toArea = glm::inverse(target_.placement);
+    const auto corner = [&](float x, float y) { return toArea * glm::vec4(x, y, 0, 1); };
+    const glm::vec4 a = corner(world.minX(), world.minY()), b = corner(world.maxX(), world.minY());
+    const glm::vec4 c = corner(world.minX(), world.maxY()), d = corner(world.maxX(), world.maxY());
+    const auto [left, right] = std::minmax({column(a.x), column(b.x), column(c.x), column(d.x)});
+    const auto [bottom, top] = std::minmax({row(a.y), row(b.y), row(c.y), row(d.y)});
+    return {left, bottom, right - left, top - bottom};
 }
 
 void Renderer::flush() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
 #include "engine/render/Material.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
@@ -33,6 +35,7 @@ public:
     void pushMatrix() { matrices_.push_back(matrices_.back()); }
     void popMatrix();
     void multiply(const Matrix& local) { matrices_.back() *= local; }
+    void setMatrix(const Matrix& toWorld) { matrices_.back() = toWorld; }
     void translate(Point offset);
 
     /// The box outside which nothing is drawn, if there is one.
@@ -40,6 +43,16 @@ public:
     void setScissor(std::optional<PixelRect> box);
     /// Where a rectangle of the world falls on the current target.
     PixelRect toPixels(const Rect& world) const;
+
+    /// Draws `content` only where `shape` draws, and within any enclosing shape. The shape itself is not seen.
+    void drawClipped(const std::function<void()>& shape, const std::function<void()>& content);
+
+    /// Draws into `target`, unclipped, until the matching pop, which also restores the matrix. The
+    /// target shows `size` from the origin of a space that `placement` puts into the world.
+    void pushTarget(RenderTarget& target, Size size, const Matrix& placement = Matrix(1));
+    void popTarget();
+    /// Fills the current target, within the scissor box.
+    void clear(Rgba premultiplied);
 
     /// Sends what has been gathered to the graphics card.
     void flush();
@@ -52,6 +65,9 @@ public:
     Stats& stats() { return stats_; }
 
 private:
+    /// What drawing does with the stencil buffer, in which each pixel counts the shapes that it is inside.
+    enum class Stencil { Obey, AddShape, RemoveShape };
+
     /// Where drawing goes.
     struct Target {
         unsigned framebuffer = 0;
@@ -59,15 +75,21 @@ private:
         PixelRect viewport{};
         Rect area{};  ///< the part of the world that the viewport shows
         std::optional<PixelRect> scissor{};
+        Matrix placement{1};  ///< from the area's space to the world
+        Ref<RenderTarget> offScreen{};
+        Stencil stencil = Stencil::Obey;
+        int shapes = 0;
     };
 
     void setTarget(const Target& target);
+    void setStencil(Stencil stencil, int shapes);
     /// Room for one more quad, already drawn with `material`.
     Quad& nextQuad(const Material& material);
     Vertex toWorld(Vertex vertex) const;
 
     std::vector<Matrix> matrices_{Matrix(1)};
     Target target_;
+    std::vector<Target> outerTargets_;
     Matrix projection_{1};
     float time_ = 0;
 

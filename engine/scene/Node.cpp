@@ -7,7 +7,9 @@
 #include "engine/actions/ActionRunner.h"
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
+#include "engine/render/Grid.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Camera.h"
 
 namespace engine {
 namespace {
@@ -34,6 +36,8 @@ Point direction(float degrees) {
 }
 
 }  // namespace
+
+Node::Node() = default;
 
 Node::~Node() {
     for (const auto& child : children_) child->parent_ = nullptr;
@@ -206,8 +210,16 @@ void Node::visit() {
     if (!visible_) return;
     const MatrixScope scope;
     renderer().multiply(toParentMatrix());
+    if (camera_) renderer().multiply(camera_->matrix(anchorInPoints()));
+    if (grid_) return grid_->draw([this] { drawTree(); });
     drawTree();
 }
+
+void Node::setCamera(const Camera& camera) { camera_ = std::make_unique<Camera>(camera); }
+
+void Node::restoreCamera() { camera_.reset(); }
+
+void Node::setGrid(Grid* grid) { grid_ = grid; }
 
 void Node::drawTree() {
     size_t index = 0;

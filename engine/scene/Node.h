@@ -9,7 +9,9 @@
 
 namespace engine {
 
+class Grid;
 class Touch;
+struct Camera;
 
 /// Whether a removed node's timers and actions, and its descendants', end or only pause.
 enum class Cleanup : bool { No, Yes };
@@ -20,7 +22,7 @@ class Node : public Object {
 public:
     static constexpr int kNoTag = -1;
 
-    Node() = default;
+    Node();
     Node(const Node&) = delete;
     ~Node() override;
 
@@ -119,6 +121,14 @@ public:
     Shader* shader() const { return shader_; }
     void setShader(Shader* shader) { shader_ = shader; }
 
+    /// Tilts the node and its children in perspective. Only drawing is affected, not coordinates or touches.
+    void setCamera(const Camera& camera);
+    void restoreCamera();
+
+    /// The grid through which the node and its children are shown, if any. See GridAction.
+    Grid* grid() const { return grid_; }
+    void setGrid(Grid* grid);
+
     // Timers and actions. They stand still off stage, and between pause() and resume() or the next entry.
 
     bool isPaused() const override { return paused_; }
@@ -179,6 +189,8 @@ private:
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
     Ref<Shader> shader_;
+    Ref<Grid> grid_;
+    std::unique_ptr<Camera> camera_;
 };
 
 }  // namespace engine
