@@ -6,6 +6,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/Window.h"
 #include "engine/render/TextureCache.h"
+#include "engine/text/Fonts.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -52,6 +53,9 @@ void StageTest::SetUp() {
     files().setAssetRoot(folder.path());
     files().setWritablePath(folder.path("data"));
     files().setSearchPaths({});
+    fonts().reset();
+    fonts().setDefault(ORVANTA_FONT_REGULAR);
+    fonts().setFallback(ORVANTA_FONT_CJK);
     director().replaceScene(create<Scene>());
     director().update(0);
 }
