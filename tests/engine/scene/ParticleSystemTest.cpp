@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/render/Renderer.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/StageTest.h"
 
 namespace engine {
@@ -105,6 +106,14 @@ TEST_F(ParticleSystemTest, ItKeepsItsRateStopsRestartsAndRemovesItself) {
     ASSERT_TRUE(system);
     pass(1.5);
     EXPECT_FALSE(system);
+}
+
+TEST_F(ParticleSystemTest, ASteadyFrameAllocatesNothing) {
+    show({{"maxCount", "50"}, {"rate", "600"}, {"life", "0.1"}, {"duration", "-1"}});
+    frames(10);
+    const AllocationCounter allocations;
+    frames(5);
+    EXPECT_EQ(allocations.count(), 0);
 }
 
 TEST_F(ParticleSystemTest, AbsurdValuesAndTimeStepsAreHarmless) {
