@@ -30,6 +30,7 @@ bool isFile(const fs::path& path) {
 void Files::setAssetRoot(std::string_view folder) {
     const std::lock_guard lock(mutex_);
     assetRoot_ = absoluteFolder(folder);
+    ++revision_;
 }
 
 std::string Files::assetRoot() const {
@@ -50,6 +51,7 @@ std::string Files::writablePath() const {
 void Files::setSearchPaths(std::vector<std::string> folders) {
     const std::lock_guard lock(mutex_);
     searchPaths_ = std::move(folders);
+    ++revision_;
 }
 
 std::vector<std::string> Files::searchPaths() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ public:
     /// asset root, absolute, or empty for the root.
     void setSearchPaths(std::vector<std::string> folders);
     std::vector<std::string> searchPaths() const;
+    /// Changes whenever the asset root or the search paths are set, for those who remember full paths.
+    unsigned revision() const { return revision_; }
 
     /// Where the file lies. An absolute name, and one that is found nowhere, come back unchanged,
     /// so resolving a result again never changes it.
@@ -40,6 +43,7 @@ private:
     std::string assetRoot_;
     std::string writablePath_;
     std::vector<std::string> searchPaths_;
+    std::atomic<unsigned> revision_ = 0;
 };
 
 inline Files& files() { return service<Files>(); }

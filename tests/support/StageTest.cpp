@@ -6,6 +6,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/Window.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/FrameCache.h"
 #include "engine/text/Fonts.h"
 
 using namespace engine;
@@ -63,6 +64,7 @@ void StageTest::SetUp() {
 void StageTest::TearDown() {
     touches().cancelAll();
     director().reset();
+    spriteFrames().clear();
     textures().removeUnused();
     clock::thaw();
     EXPECT_EQ(log.takeErrors(), "");
