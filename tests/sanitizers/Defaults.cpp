@@ -15,4 +15,9 @@ const char* __tsan_default_options() { return "halt_on_error=1:second_deadlock_s
 
 const char* __tsan_default_suppressions() { return "called_from_lib:swrast_dri.so\n"; }
 
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+// Closing a window would unload the driver, and a library that is gone cannot be recognised by its name.
+int dlclose(void*) { return 0; }
+#endif
+
 }  // extern "C"
