@@ -177,7 +177,7 @@ PixelRect Renderer::toPixels(const Rect& world) const {
 void Renderer::flush() {
     if (quads_.empty()) return;
     if (!white_) white_ = make<Texture>(Image(1, 1, Rgba{}));
-    (shader_ ? *shader_ : Shader::standard()).use(projection_, time_);
+    (shader_ ? *shader_ : texture_ ? Shader::standard() : Shader::untextured()).use(projection_, time_);
     glBindTexture(GL_TEXTURE_2D, (texture_ ? texture_ : white_)->handle());
     glEnable(GL_BLEND);
     glBlendFunc(static_cast<GLenum>(blend_.source), static_cast<GLenum>(blend_.destination));

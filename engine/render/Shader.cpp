@@ -30,6 +30,13 @@ void main() {
     gl_FragColor = texture2D(u_texture, v_texCoord) * v_fragmentColor;
 })";
 
+constexpr std::string_view kUntexturedFragmentSource = R"(
+precision highp float;
+varying vec4 v_fragmentColor;
+void main() {
+    gl_FragColor = v_fragmentColor;
+})";
+
 bool attach(GLuint program, GLenum stage, std::string_view source) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.empty() ? "" : source.data();
@@ -68,6 +75,10 @@ struct StandardShader {
     Ref<Shader> shader = Shader::compile(kStandardFragmentSource);
 };
 
+struct UntexturedShader {
+    Ref<Shader> shader = Shader::compile(kUntexturedFragmentSource);
+};
+
 }  // namespace
 
 Ref<Shader> Shader::compile(std::string_view fragmentSource) {
@@ -81,6 +92,8 @@ Ref<Shader> Shader::compile(std::string_view fragmentSource) {
 }
 
 Shader& Shader::standard() { return *service<StandardShader>().shader; }
+
+Shader& Shader::untextured() { return *service<UntexturedShader>().shader; }
 
 Shader::Shader(unsigned program)
     : program_(program),

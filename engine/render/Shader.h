@@ -19,6 +19,8 @@ public:
 
     /// Draws the texture tinted by the vertex colour.
     static Shader& standard();
+    /// Draws the vertex colour alone, which a software rasteriser does in under half the time.
+    static Shader& untextured();
 
     explicit Shader(unsigned program);
     Shader(const Shader&) = delete;
