@@ -16,6 +16,9 @@ public:
     /// In seconds: 0 for an instant action, kForever for one that never ends.
     float duration() const { return duration_; }
 
+    /// Whether `seconds` have come to `mark`. N frames of 1/30 s make N/30 s, whichever way either was rounded.
+    static bool hasReached(double seconds, double mark);
+
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 

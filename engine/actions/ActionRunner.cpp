@@ -8,13 +8,14 @@ namespace engine {
 
 void ActionRunner::run(Node& node, Ref<Action> action) {
     if (!action) return;
-    stop(action);
+    if (action->referenceCount() > 1) stop(action);  // one that nobody else holds cannot be running
     runs_.push_back({&node, action});
     action->start(node);
 }
 
 void ActionRunner::end(size_t index) {
-    if (const Ref<Action> action = std::move(runs_[index].action)) action->stop();
+    const Ref<Action> action = std::move(runs_[index].action);
+    if (action && runs_[index].node) action->stop();
 }
 
 void ActionRunner::stop(const Action* action) {
@@ -44,12 +45,15 @@ void ActionRunner::update(float seconds) {
     for (size_t i = 0, count = runs_.size(); i < count; ++i) {
         const Ref<Node> node = runs_[i].node.get();
         const Ref<Action> action = runs_[i].action;
+        if (!node) end(i);
         if (!node || !action || node->isPaused()) continue;
         const double elapsed = runs_[i].elapsed += seconds;
-        action->seek(std::min<double>(elapsed, action->duration()));
-        if (elapsed >= action->duration()) end(i);
+        const bool ends = Action::hasReached(elapsed, action->duration());
+        action->seek(ends ? action->duration() : elapsed);
+        if (ends) end(i);
     }
-    std::erase_if(runs_, [](const Run& run) { return !run.node || !run.action; });
+    // Only empty runs are dropped here: releasing an action can run a destructor that calls the runner.
+    std::erase_if(runs_, [](const Run& run) { return !run.action; });
 }
 
 }  // namespace engine

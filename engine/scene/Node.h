@@ -166,6 +166,9 @@ public:
     void stopActionByTag(int tag) { stopAction(actionByTag(tag)); }
     void stopAllActions();
     size_t actionCount() const;
+    /// The sum of all relative moves so far, by which a move to a place makes room for them.
+    Point drift() const { return drift_; }
+    void addDrift(Point offset) { drift_ += offset; }
 
 protected:
     /// The part of a visit that happens in the node's own space: its children and draw(), in order.
@@ -176,7 +179,7 @@ private:
     /// Visits the child at `index` and gives the index to go on from.
     size_t visitChild(size_t index);
 
-    Point position_, anchor_, scale_{1, 1}, rotation_;
+    Point position_, anchor_, scale_{1, 1}, rotation_, drift_;
     Size contentSize_;
     mutable Matrix toParent_{1};
     mutable bool moved_ = true;
