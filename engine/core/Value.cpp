@@ -1,10 +1,9 @@
 #include "engine/core/Value.h"
 
-#include <tinyxml.h>
-
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Parse.h"
+#include "engine/core/Xml.h"
 
 namespace engine {
 namespace {
@@ -63,9 +62,9 @@ bool Value::toBool() const { return !text().empty() && text() != "0" && text() !
 
 std::optional<Value> parsePropertyList(std::string_view xml) {
     TiXmlDocument document;
-    document.Parse(std::string(xml).c_str());
+    if (!parseXml(xml, document)) return std::nullopt;
     const TiXmlElement* root = document.FirstChildElement("plist");
-    if (document.Error() || !root) return std::nullopt;
+    if (!root) return std::nullopt;
     return valueOf(root->FirstChildElement());
 }
 
