@@ -38,6 +38,10 @@ public:
     virtual void onTouchEnded(Touch&) {}
     virtual void onTouchCancelled(Touch&) {}
 
+    /// A targeted listener is not offered the two fingers that stand in for the mouse wheel unless it
+    /// asks: a map does so to zoom, and a dialog's backdrop to keep what lies behind it still.
+    virtual bool takesWheelPinch() const { return false; }
+
     virtual void onTouchesBegan(Touches) {}
     virtual void onTouchesMoved(Touches) {}
     virtual void onTouchesEnded(Touches) {}

@@ -5,6 +5,11 @@
 namespace engine {
 namespace {
 
+constexpr int kWheelFingers[] = {-1, -2};
+constexpr float kWheelGap = 200;
+
+bool isWheel(const Touch& touch) { return std::ranges::count(kWheelFingers, touch.id()) > 0; }
+
 bool lifts(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 
 }  // namespace
@@ -51,6 +56,7 @@ bool TouchDispatcher::offer(std::span<const Ref<Registration>> listeners, TouchP
         TouchListener& listener = *registration->listener;
         auto& taken = registration->taken;
         if (phase == TouchPhase::Began) {
+            if (isWheel(touch) && !listener.takesWheelPinch()) continue;
             if (!listener.onTouchBegan(touch)) continue;
             taken.push_back(&touch);
             if (registration->swallows) return true;
@@ -62,6 +68,26 @@ bool TouchDispatcher::offer(std::span<const Ref<Registration>> listeners, TouchP
         }
     }
     return false;
+}
+
+void TouchDispatcher::offerTogether(std::span<const Ref<Registration>> listeners, TouchPhase phase, Touches touches) {
+    for (const auto& registration : listeners) {
+        const Ref<Object> owner = registration->owner.get();
+        if (!owner || registration->mode != TouchMode::AllAtOnce) continue;
+        auto& taken = registration->taken;
+        std::vector<Touch*> known;
+        for (Touch* touch : touches) {
+            if (phase == TouchPhase::Began) taken.push_back(touch);
+            if (std::find(taken.begin(), taken.end(), touch) != taken.end()) known.push_back(touch);
+            if (lifts(phase)) std::erase(taken, touch);
+        }
+        if (known.empty()) continue;
+        TouchListener& listener = *registration->listener;
+        if (phase == TouchPhase::Began) listener.onTouchesBegan(known);
+        if (phase == TouchPhase::Moved) listener.onTouchesMoved(known);
+        if (phase == TouchPhase::Ended) listener.onTouchesEnded(known);
+        if (phase == TouchPhase::Cancelled) listener.onTouchesCancelled(known);
+    }
 }
 
 void TouchDispatcher::dispatch(TouchPhase phase, std::span<const Contact> contacts) {
@@ -81,17 +107,24 @@ void TouchDispatcher::dispatch(TouchPhase phase, std::span<const Contact> contac
         held.push_back(finger.touch);
         if (!finger.swallowed) unswallowed.push_back(finger.touch);
     }
-    if (unswallowed.empty()) return;
-
-    for (const auto& registration : listeners) {
-        const Ref<Object> owner = registration->owner.get();
-        if (!owner || registration->mode != TouchMode::AllAtOnce) continue;
-        TouchListener& listener = *registration->listener;
-        if (phase == TouchPhase::Began) listener.onTouchesBegan(unswallowed);
-        if (phase == TouchPhase::Moved) listener.onTouchesMoved(unswallowed);
-        if (phase == TouchPhase::Ended) listener.onTouchesEnded(unswallowed);
-        if (phase == TouchPhase::Cancelled) listener.onTouchesCancelled(unswallowed);
+    offerTogether(listeners, phase, unswallowed);
+    if (!lifts(phase)) return;
+    // A listener that changed its mode on the way may not have been told.
+    for (const auto& registration : registrations_) {
+        for (const auto& touch : held) std::erase(registration->taken, touch);
     }
+}
+
+void TouchDispatcher::pinch(Point center, float factor) {
+    if (!fingers_.empty()) return;
+    const auto report = [&](TouchPhase phase, float gap) {
+        const Point half{gap / 2, 0};
+        const Contact contacts[] = {{kWheelFingers[0], center - half}, {kWheelFingers[1], center + half}};
+        dispatch(phase, contacts);
+    };
+    report(TouchPhase::Began, kWheelGap);
+    report(TouchPhase::Moved, kWheelGap * factor);
+    report(TouchPhase::Cancelled, kWheelGap * factor);
 }
 
 void TouchDispatcher::cancelAll() {

@@ -15,7 +15,8 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 /// among equal priorities the one that registered last, so what was just shown wins a tie.
 ///
 /// Listeners are watched, not held, but live to the end of their own call. One that is added during
-/// an event does not get that event, and one that is removed gets nothing more.
+/// an event does not get that event, and one that is removed gets nothing more. Nobody hears of a
+/// touch whose beginning they missed.
 class TouchDispatcher {
 public:
     /// A finger's place in design points.
@@ -42,6 +43,9 @@ public:
     /// Where the platform, or a test, reports fingers.
     void dispatch(TouchPhase phase, std::span<const Contact> contacts);
     void dispatch(TouchPhase phase, Point location, int id = 0) { dispatch(phase, {{{id, location}}}); }
+    /// A whole two-finger gesture that widens the gap between the fingers by `factor`. It ends as
+    /// cancelled, so that it is never a tap or a fling, and is left out while a finger is down.
+    void pinch(Point center, float factor);
     /// Cancels every touch that is down.
     void cancelAll();
 
@@ -52,7 +56,7 @@ private:
         TouchMode mode{};
         int priority = 0;
         bool swallows = false;
-        std::vector<Touch*> taken;
+        std::vector<Ref<Touch>> taken;
     };
     struct Finger {
         Ref<Touch> touch;
@@ -61,6 +65,7 @@ private:
 
     void add(Object* owner, TouchListener* listener, TouchMode mode, int priority, bool swallows);
     Registration* find(const TouchListener* listener) const;
+    static void offerTogether(std::span<const Ref<Registration>> listeners, TouchPhase phase, Touches touches);
     /// Whether a listener swallowed the touch.
     static bool offer(std::span<const Ref<Registration>> listeners, TouchPhase phase, Touch& touch);
 

@@ -25,6 +25,10 @@ public:
     Window(const Window&) = delete;
     ~Window();
 
+    /// Resizes the surface and tells the view; textures are kept. On a display the size is a request,
+    /// and the view follows once it has been granted. False, with a log line, on failure.
+    bool setSize(Size size);
+
     /// Shows the frame that has been drawn.
     void present();
 

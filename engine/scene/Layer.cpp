@@ -37,14 +37,22 @@ void Layer::registerForTouches() {
     }
 }
 
+void Layer::setKeysEnabled(bool enabled) {
+    keysEnabled_ = enabled;
+    if (!enabled) keys().remove(this);
+    if (enabled && isRunning()) keys().add(this);
+}
+
 void Layer::onEnter() {
     // Before the children, so that they win a tie with their layer.
     if (touchEnabled_) registerForTouches();
+    if (keysEnabled_) keys().add(this);
     Node::onEnter();
 }
 
 void Layer::onExit() {
     touches().remove(this);
+    keys().remove(this);
     Node::onExit();
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "engine/input/KeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Abilities.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
-/// A node that can take touches while it is on stage. It starts as large as the design area,
+/// A node that can take touches and keys while it is on stage. It starts as large as the design area,
 /// positioned by its lower-left corner and scaled about its middle.
-class Layer : public Node, public TouchListener {
+class Layer : public Node, public TouchListener, public KeyListener {
 public:
     Layer();
 
@@ -18,6 +19,10 @@ public:
     void setTouchMode(TouchMode mode);
     int touchPriority() const { return touchPriority_; }
     void setTouchPriority(int priority);
+
+    /// Whether onBackKey() and onMenuKey() are called.
+    bool areKeysEnabled() const { return keysEnabled_; }
+    void setKeysEnabled(bool enabled);
 
     void onEnter() override;
     void onExit() override;
@@ -31,6 +36,7 @@ private:
     void renewRegistration();
 
     bool touchEnabled_ = false;
+    bool keysEnabled_ = false;
     TouchMode touchMode_ = TouchMode::AllAtOnce;
     int touchPriority_ = 0;
 };

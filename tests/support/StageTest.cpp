@@ -70,6 +70,8 @@ void StageTest::TearDown() {
     EXPECT_EQ(log.takeErrors(), "");
 }
 
+Window& StageTest::window() { return *service<OffscreenWindow>().window; }
+
 void StageTest::frames(int count) {
     for (int i = 0; i < count; ++i) {
         advance(kFrame);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/Window.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrame.h"
 #include "tests/support/LogCapture.h"
@@ -31,6 +32,7 @@ protected:
     void TearDown() override;
 
     engine::Scene& stage() { return *engine::director().runningScene(); }
+    static engine::Window& window();
 
     /// Makes a node and puts it on the stage.
     template <class T, class... Args>
