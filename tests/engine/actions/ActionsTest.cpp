@@ -3,6 +3,7 @@
 #include "engine/actions/ActionRunner.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/StageTest.h"
 
 namespace engine::actions {
@@ -245,6 +246,17 @@ TEST_F(ActionsTest, ProgressActionsFillATimer) {
     EXPECT_EQ(timer->percentage(), 55);
     step(1);
     EXPECT_EQ(timer->percentage(), 40);
+}
+
+TEST_F(ActionsTest, ASteadyFrameAllocatesNothing) {
+    int rounds = 0;
+    node->runAction(repeatForever(sequence(easeOut(moveBy(0.1f, {5, 0}), 2),
+                                           parallel(fadeIn(0.1f), animate({solidFrame({1, 1})}, 0.1f)),
+                                           call(node.get(), [&] { ++rounds; }))));
+    const AllocationCounter allocations;
+    step(kFrame, 30);
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(rounds, 5);
 }
 
 }  // namespace
