@@ -50,18 +50,16 @@ void Scheduler::post(std::function<void()> task) {
     posted_.push_back(std::move(task));
 }
 
-void Scheduler::runPosted() {
-    std::vector<std::function<void()>> tasks;
-    {
-        const std::lock_guard lock(postedMutex_);
-        tasks.swap(posted_);
-    }
-    for (const auto& task : tasks) task();
+std::vector<std::function<void()>> Scheduler::takePosted() {
+    const std::lock_guard lock(postedMutex_);
+    return std::exchange(posted_, {});
 }
 
-void Scheduler::update(float seconds) {
+void Scheduler::update(float seconds, const std::function<void()>& first) {
     const size_t armedBefore = timers_.size();
-    runPosted();
+    const auto tasks = takePosted();
+    if (first) first();
+    for (const auto& task : tasks) task();
     for (size_t i = 0; i < armedBefore; ++i) {
         Timer& timer = timers_[i];
         if (!timer.tick || timer.tick.target()->isPaused()) continue;
@@ -75,6 +73,8 @@ void Scheduler::update(float seconds) {
         const Tick tick = timer.repeats ? timer.tick : std::exchange(timer.tick, {});
         tick(elapsed);
     }
+    // Orphaned closures go before the list is compacted: what they hold may use the scheduler as it dies.
+    cancelAll(nullptr);
     std::erase_if(timers_, [](const Timer& timer) { return !timer.tick; });
 }
 

@@ -28,8 +28,9 @@ public:
     /// Runs `task` on the main thread in a later frame, in the order of posting. Safe on any thread.
     void post(std::function<void()> task);
 
-    /// One frame: the posted tasks, then the timers in the order in which they were armed.
-    void update(float seconds);
+    /// One frame: `first`, the posted tasks, then the timers in the order in which they were armed.
+    /// What `first` arms or posts waits for the next frame.
+    void update(float seconds, const std::function<void()>& first = {});
 
 private:
     struct Timer {
@@ -41,7 +42,7 @@ private:
     };
 
     void arm(Timer timer);
-    void runPosted();
+    std::vector<std::function<void()>> takePosted();
 
     std::vector<Timer> timers_;
     std::mutex postedMutex_;

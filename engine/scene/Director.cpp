@@ -28,8 +28,7 @@ void Director::step(float seconds) {
 void Director::update(float seconds) {
     time_ += seconds;
     switchScene();
-    actionRunner().update(seconds);
-    scheduler().update(seconds);
+    scheduler().update(seconds, [seconds] { actionRunner().update(seconds); });
 }
 
 void Director::draw() {

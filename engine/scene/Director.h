@@ -27,7 +27,7 @@ public:
 
     /// One whole frame.
     void step(float seconds);
-    /// Its first half: posted tasks, actions and timers.
+    /// Its first half: actions, posted tasks and timers.
     void update(float seconds);
     /// Its second half: draws the scene, then drains the end-of-frame pool.
     void draw();

@@ -158,17 +158,18 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     }
     const Ref<Node> held = child;
     child->removeFromParent(Cleanup::No);
+    if (child->parent_) return log::error("A node took another parent while it was being moved");
     child->zOrder_ = zOrder;
     child->tag_ = tag;
     child->parent_ = this;
     insertChild(held);
-    if (running_ && !child->running_) child->onEnter();
+    if (running_ && !child->running_) child->enter();
 }
 
 void Node::removeChild(Node* child, Cleanup cleanup) {
     if (!child || child->parent_ != this) return;
     pool::add(child);
-    if (child->running_) child->onExit();
+    child->leave();
     if (cleanup == Cleanup::Yes) child->cleanup();
     // The hooks above still see their parent, and may themselves have moved the child.
     if (child->parent_ != this) return;
@@ -184,11 +185,22 @@ void Node::removeFromParent(Cleanup cleanup) {
     if (parent_) parent_->removeChild(this, cleanup);
 }
 
+void Node::enter() {
+    onEnter();
+    if (!parent_ || !parent_->running_) leave();
+}
+
+void Node::leave() {
+    if (!running_ || std::exchange(leaving_, true)) return;
+    onExit();
+    leaving_ = false;
+}
+
 void Node::onEnter() {
     running_ = true;
     paused_ = false;
     for (const auto& child : std::vector(children_)) {
-        if (running_ && child->parent_ == this && !child->running_) child->onEnter();
+        if (running_ && child->parent_ == this && !child->running_) child->enter();
     }
 }
 
@@ -196,7 +208,7 @@ void Node::onExit() {
     running_ = false;
     paused_ = true;
     for (const auto& child : std::vector(children_)) {
-        if (child->parent_ == this && child->running_) child->onExit();
+        if (child->parent_ == this) child->leave();
     }
 }
 
@@ -222,18 +234,18 @@ void Node::restoreCamera() { camera_.reset(); }
 void Node::setGrid(Grid* grid) { grid_ = grid; }
 
 void Node::drawTree() {
-    size_t index = 0;
-    while (index < children_.size() && children_[index]->zOrder_ < 0) index = visitChild(index);
+    static uint64_t passes = 0;
+    const uint64_t pass = ++passes;
+    for (size_t i = 0; i < children_.size() && children_[i]->zOrder_ < 0;) i = visitChild(i, pass);
     draw();
-    while (index < children_.size()) index = visitChild(index);
+    for (size_t i = 0; i < children_.size();) i = visitChild(i, pass);
 }
 
-size_t Node::visitChild(size_t index) {
+size_t Node::visitChild(size_t index, uint64_t pass) {
     const Ref<Node> child = children_[index];
-    child->visit();
-    if (index < children_.size() && children_[index] == child) return index + 1;
-    const auto moved = std::find(children_.begin(), children_.end(), child);
-    return moved == children_.end() ? index : moved - children_.begin() + 1;
+    if (std::exchange(child->visitedInPass_, pass) != pass) child->visit();
+    // When the visit has shifted the children, start over to find those that are left.
+    return index < children_.size() && children_[index] == child ? index + 1 : 0;
 }
 
 void Node::runAction(Ref<Action> action) { actionRunner().run(*this, std::move(action)); }

@@ -176,8 +176,11 @@ protected:
 
 private:
     void insertChild(Ref<Node> child);
-    /// Visits the child at `index` and gives the index to go on from.
-    size_t visitChild(size_t index);
+    /// Visits the child at `index`, unless this pass already has, and gives the index to go on from.
+    size_t visitChild(size_t index, uint64_t pass);
+    /// Run the hooks, which may remove the node before they call the base's.
+    void enter();
+    void leave();
 
     Point position_, anchor_, scale_{1, 1}, rotation_, drift_;
     Size contentSize_;
@@ -186,7 +189,9 @@ private:
     bool ignoresAnchor_ = false;
     bool visible_ = true;
     bool running_ = false;
+    bool leaving_ = false;
     bool paused_ = true;
+    uint64_t visitedInPass_ = 0;
     int tag_ = kNoTag;
     int zOrder_ = 0;
     Node* parent_ = nullptr;

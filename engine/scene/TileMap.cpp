@@ -1,7 +1,5 @@
 #include "engine/scene/TileMap.h"
 
-#include <tinyxml.h>
-
 #include <algorithm>
 #include <charconv>
 #include <map>
@@ -10,6 +8,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Parse.h"
+#include "engine/core/Xml.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -165,8 +164,7 @@ TileMap* TileMap::load(std::string_view file) try {
     const auto xml = files().read(path);
     if (!xml) throw Damage("no such file");
     TiXmlDocument document;
-    document.Parse(xml->c_str());
-    if (document.Error()) throw Damage(document.ErrorDesc());
+    if (!parseXml(*xml, document)) throw Damage("it is not well-formed XML");
 
     const TiXmlElement& root = childOf(document, "map");
     if (textOf(root, "orientation") != "isometric") throw Damage("it is not isometric");
