@@ -47,7 +47,7 @@ void Renderer::beginFrame(float time) {
     time_ = time;
     setTarget({0, view().frameSize(), view().viewport(), {{}, view().designSize()}});
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);  // the stencil is cleared by whoever clips with it
 }
 
 void Renderer::setTarget(const Target& target) {
