@@ -176,9 +176,12 @@ PixelRect Renderer::toPixels(const Rect& world) const {
 
 void Renderer::flush() {
     if (quads_.empty()) return;
-    if (!white_) white_ = make<Texture>(Image(1, 1, Rgba{}));
+    if (shader_ && !texture_) {  // a node's own shader may sample all the same
+        if (!white_) white_ = make<Texture>(Image(1, 1, Rgba{}));
+        texture_ = white_;
+    }
     (shader_ ? *shader_ : texture_ ? Shader::standard() : Shader::untextured()).use(projection_, time_);
-    glBindTexture(GL_TEXTURE_2D, (texture_ ? texture_ : white_)->handle());
+    glBindTexture(GL_TEXTURE_2D, texture_ ? texture_->handle() : 0);
     glEnable(GL_BLEND);
     glBlendFunc(static_cast<GLenum>(blend_.source), static_cast<GLenum>(blend_.destination));
 
