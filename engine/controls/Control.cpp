@@ -51,6 +51,11 @@ void PressableControl::setEnabled(bool enabled) {
     Control::setEnabled(enabled);
 }
 
+void PressableControl::setTouchEnabled(bool enabled) {
+    if (!enabled && finger_) letGo(finger_);
+    Control::setTouchEnabled(enabled);
+}
+
 void PressableControl::onExit() {
     letGo(finger_);
     Control::onExit();

@@ -46,6 +46,7 @@ public:
     PressableControl();
 
     void setEnabled(bool enabled) override;
+    void setTouchEnabled(bool enabled) override;
     void onExit() override;
 
     bool onTouchBegan(Touch& touch) override;

@@ -41,8 +41,8 @@ void TableView::setContentOffset(Point offset) {
 
     const Point before = contentOffset();
     content_->setPosition(isRow ? Point(-scrolled, 0) : Point(0, scrolled));
-    showCells(static_cast<int>(scrolled / step),
-              std::min(count, static_cast<int>(std::ceil((scrolled + window) / step))));
+    const auto index = [count](double cells) { return static_cast<int>(std::fmax(0, std::fmin(cells, count))); };
+    showCells(index(scrolled / step), index(std::ceil((scrolled + window) / step)));
     if (contentOffset() != before) onScroll_(this);
 }
 

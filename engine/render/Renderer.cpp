@@ -6,6 +6,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
+#include "engine/render/Transform.h"
 #include "engine/render/View.h"
 
 namespace engine {
@@ -172,6 +173,12 @@ PixelRect Renderer::toPixels(const Rect& world) const {
     const auto [left, right] = std::minmax({column(a.x), column(b.x), column(c.x), column(d.x)});
     const auto [bottom, top] = std::minmax({row(a.y), row(b.y), row(c.y), row(d.y)});
     return {left, bottom, right - left, top - bottom};
+}
+
+std::optional<Rect> Renderer::sight() const {
+    const Matrix toArea = glm::inverse(target_.placement) * matrix();
+    if (toArea[0].z != 0 || toArea[1].z != 0 || toArea[3].z != 0 || glm::determinant(toArea) == 0) return {};
+    return boxAround(glm::inverse(toArea), target_.area);
 }
 
 void Renderer::flush() {

@@ -43,6 +43,8 @@ public:
     void setScissor(std::optional<PixelRect> box);
     /// Where a rectangle of the world falls on the current target.
     PixelRect toPixels(const Rect& world) const;
+    /// A box, in the space being drawn, around all that the target shows; none when that space is tilted or flattened.
+    std::optional<Rect> sight() const;
 
     /// Draws `content` only where `shape` draws, and within any enclosing shape. The shape itself is not seen.
     void drawClipped(const std::function<void()>& shape, const std::function<void()>& content);

@@ -27,8 +27,10 @@ void Director::step(float seconds) {
 
 void Director::update(float seconds) {
     time_ += seconds;
-    switchScene();
-    scheduler().update(seconds, [seconds] { actionRunner().update(seconds); });
+    scheduler().update(seconds, [this, seconds] {
+        switchScene();
+        actionRunner().update(seconds);
+    });
 }
 
 void Director::draw() {

@@ -9,25 +9,13 @@
 #include "engine/input/Touch.h"
 #include "engine/render/Grid.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Transform.h"
 #include "engine/scene/Camera.h"
 
 namespace engine {
 namespace {
 
 constexpr Point kNowhere{-1e7, -1e7};
-
-Point transformed(const Matrix& matrix, Point point) {
-    const glm::vec4 result = matrix * glm::vec4(point.x, point.y, 0, 1);
-    return {result.x, result.y};
-}
-
-Rect boxAround(const Matrix& matrix, Size size) {
-    const Point a = transformed(matrix, {}), b = transformed(matrix, {size.width, 0});
-    const Point c = transformed(matrix, {0, size.height}), d = transformed(matrix, {size.width, size.height});
-    const auto [left, right] = std::minmax({a.x, b.x, c.x, d.x});
-    const auto [bottom, top] = std::minmax({a.y, b.y, c.y, d.y});
-    return {left, bottom, right - left, top - bottom};
-}
 
 /// The x axis after a clockwise turn.
 Point direction(float degrees) {
@@ -119,9 +107,9 @@ Point Node::toLocal(Point world) const {
 
 Point Node::toLocal(const Touch& touch) const { return toLocal(touch.location()); }
 
-Rect Node::boundingBox() const { return boxAround(toParentMatrix(), contentSize_); }
+Rect Node::boundingBox() const { return boxAround(toParentMatrix(), {{}, contentSize_}); }
 
-Rect Node::worldBox() const { return boxAround(toWorldMatrix(), contentSize_); }
+Rect Node::worldBox() const { return boxAround(toWorldMatrix(), {{}, contentSize_}); }
 
 Node* Node::childByTag(int tag) const {
     for (const auto& child : children_) {

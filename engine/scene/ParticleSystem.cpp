@@ -11,6 +11,7 @@
 #include "engine/core/Value.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/Transform.h"
 
 namespace engine {
 namespace {
@@ -75,11 +76,6 @@ struct VariedRamp {
 
 Point direction(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
 Point quarterTurn(Point vector) { return {-vector.y, vector.x}; }
-
-Point transformed(const Matrix& matrix, Point point) {
-    const glm::vec4 result = matrix * glm::vec4(point.x, point.y, 0, 1);
-    return {result.x, result.y};
-}
 
 Rgba toRgba(glm::vec4 color) {
     const glm::vec<4, uint8_t> bytes(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);

@@ -111,6 +111,11 @@ std::vector<uint32_t> readTileNumbers(const TiXmlElement& data) {
     return numbers;
 }
 
+bool overlaps(const Quad& tile, const Rect& box) {
+    return tile.topRight.x > box.minX() && tile.bottomLeft.x < box.maxX() && tile.topRight.y > box.minY() &&
+           tile.bottomLeft.y < box.maxY();
+}
+
 class TileLayer : public Node {
 public:
     TileLayer(const TiXmlElement& element, const TileMap& map, const TileSets& sets) {
@@ -134,7 +139,13 @@ public:
     }
 
     void draw() override {
-        for (const Run& run : runs_) renderer().drawQuads({run.texture, shader()}, run.quads);
+        const std::optional<Rect> sight = renderer().sight();
+        for (const Run& run : runs_) {
+            const Material material{run.texture, shader()};
+            for (const Quad& tile : run.quads) {
+                if (!sight || overlaps(tile, *sight)) renderer().drawQuad(material, tile);
+            }
+        }
     }
 
 private:

@@ -15,7 +15,7 @@ void AtlasLabel::setText(std::string_view text) {
 }
 
 void AtlasLabel::draw() {
-    if (!texture_ || glyphSize_.isEmpty()) return;
+    if (!texture_ || !(glyphSize_.width >= 1 && glyphSize_.height >= 1)) return;
     const Size sheet = texture_->size();
     const int columns = int(sheet.width / glyphSize_.width), rows = int(sheet.height / glyphSize_.height);
     const Size uvSize(glyphSize_.width / sheet.width, glyphSize_.height / sheet.height);

@@ -13,7 +13,7 @@ namespace {
 /// Rounding must not wrap a text in a box of its own measured width.
 constexpr float kSlack = 0.01f;
 /// Sizes come from mark-up too, which can hold any number.
-constexpr float kLargestFontSize = 10000;
+constexpr float kLargestFontSize = 10000, kLargestBox = 1e6f;
 
 struct Character {
     char32_t code;
@@ -107,7 +107,8 @@ float offsetFor(auto alignment, float spare) { return std::floor(spare * float(a
 }  // namespace
 
 TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
-    const Size box(std::max(0.0f, style.box.width), std::max(0.0f, style.box.height));
+    const auto side = [](float length) { return length > 0 ? std::min(length, kLargestBox) : 0; };
+    const Size box(side(style.box.width), side(style.box.height));
     TextLayout layout;
     layout.size = box;
     if (text.empty() || !style.font || !(style.fontSize > 0 && style.fontSize <= kLargestFontSize)) return layout;

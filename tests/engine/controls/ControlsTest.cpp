@@ -152,5 +152,15 @@ TEST_F(ControlsTest, AVerticalTableViewRunsDownFromTheTopAndOutlivesItsSource) {
     EXPECT_EQ(look().at(50, 240).r, 101);
 }
 
+TEST_F(ControlsTest, SwitchingTouchOffDuringAPressReleasesTheButton) {
+    auto* button = add<ControlButton>(block({40, 20}, kWhite), panel(kBlue));
+    button->setPosition({100, 100});
+    touches().dispatch(TouchPhase::Began, {100, 100});
+    ASSERT_TRUE(button->isHighlighted());
+    button->setTouchEnabled(false);
+    touches().dispatch(TouchPhase::Ended, {100, 100});
+    EXPECT_FALSE(button->isHighlighted());
+}
+
 }  // namespace
 }  // namespace engine

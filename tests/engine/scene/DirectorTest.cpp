@@ -1,4 +1,5 @@
 #include "engine/actions/Actions.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "tests/support/StageTest.h"
 
@@ -30,6 +31,23 @@ TEST_F(DirectorTest, WhatAnActionArmsOrPostsWaitsForALaterFrame) {
     EXPECT_EQ(fired, 0);
     frames();
     EXPECT_EQ(fired, 2);
+}
+
+TEST_F(DirectorTest, WhatAnEnteringSceneAsksForWaitsForALaterFrame) {
+    struct Eager : Scene {
+        void onEnter() override {
+            Scene::onEnter();
+            scheduler().once(0, {this, [this](float) { ++answers; }});
+            textures().loadAsync("absent.png", {this, [this](Texture*) { ++answers; }});
+        }
+        int answers = 0;
+    };
+    const auto scene = make<Eager>();
+    director().replaceScene(scene);
+    frames();
+    EXPECT_EQ(scene->answers, 0);
+    frames();
+    EXPECT_EQ(scene->answers, 2);
 }
 
 TEST_F(DirectorTest, TheDesignAreaIsCentredBetweenBarsThatNothingPaints) {

@@ -1,5 +1,6 @@
 #include "engine/scene/TileMap.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
 #include "tests/support/StageTest.h"
 
@@ -83,6 +84,22 @@ TEST_F(TileMapTest, DamagedMapsAreRefusedWithALogLine) {
     }
     EXPECT_EQ(TileMap::load("absent.tmx"), nullptr);
     EXPECT_NE(log.takeErrors(), "");
+}
+
+TEST_F(TileMapTest, OnlyTilesInSightAreDrawn) {
+    TileMap* map = load(kMap);
+    ASSERT_TRUE(map);
+    stage().addChild(map);
+    map->setScale(-2);
+    map->setPosition({1070, 770});
+    EXPECT_EQ(look().inkBox(), Rect(950, 630, 10, 10)) << "the corner of a tall tile whose cell is out of sight";
+
+    for (const Point away : {Point(1090, 300), Point(30, 300), Point(500, 790), Point(500, 10)}) {
+        map->setPosition(away);
+        renderer().stats() = {};
+        frames();
+        EXPECT_EQ(renderer().stats().drawCalls, 0u);
+    }
 }
 
 }  // namespace

@@ -180,5 +180,14 @@ TEST_F(LabelTest, LatinAndChineseStayInsideTheirBoxes) {
     EXPECT_GE(ink.minY(), top);
 }
 
+TEST_F(LabelTest, AnEndlessBoxIsHarmless) {
+    const auto natural = picture("word");
+    stage().removeAllChildren();
+    Label* label = place(kCorner, "word");
+    label->setHAlign(HAlign::Left);
+    label->setBox({INFINITY, 0});
+    EXPECT_TRUE(look().image.pixels == natural);
+}
+
 }  // namespace
 }  // namespace engine
