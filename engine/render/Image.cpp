@@ -22,6 +22,10 @@ void prepareDecoders() {
 }  // namespace
 
 std::optional<Image> Image::decode(std::string_view bytes) {
+    // SDL keeps an error text for each thread, and frees it unasked only on threads of its own making.
+    static thread_local const struct ThreadEnd {
+        ~ThreadEnd() { SDL_TLSCleanup(); }
+    } threadEnd;
     prepareDecoders();
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1), SDL_FreeSurface);
     if (!decoded) return std::nullopt;

@@ -1,5 +1,5 @@
 // The sanitizers' settings, linked into every test program so that it needs no environment to run.
-// Only the graphics driver, which is not instrumented, is ever excused.
+// Only system libraries, which are not instrumented, are ever excused.
 
 extern "C" {
 
@@ -13,7 +13,15 @@ const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libEGL_me
 
 const char* __tsan_default_options() { return "halt_on_error=1:second_deadlock_stack=1"; }
 
-const char* __tsan_default_suppressions() { return "called_from_lib:swrast_dri.so\n"; }
+const char* __tsan_default_suppressions() {
+    return "called_from_lib:swrast_dri.so\n"
+           // GLib, under the keyring, hands data between its threads in ways that the sanitizer cannot see.
+           "race:libglib-2.0.so\n"
+           "race:libgobject-2.0.so\n"
+           "race:libgio-2.0.so\n"
+           // Xlib and EGL take their locks and XCB's in both orders, on one thread.
+           "deadlock:libxcb.so\n";
+}
 
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 // Closing a window would unload the driver, and a library that is gone cannot be recognised by its name.
