@@ -176,6 +176,49 @@ TEST_F(ActionsTest, AHeldActionRunsAgainEvenFromItsOwnCallback) {
     EXPECT_EQ(node->position().x, 47.5);
 }
 
+TEST_F(ActionsTest, ABareCallThatRunsItselfAgainKeepsItsCaptures) {
+    Ref<Action> again;
+    again = call(&stage(), [this, &again, word = std::string(40, 'a')] {
+        node->runAction(again);
+        notes += word;
+    });
+    node->runAction(again);
+    step(0, 2);
+    EXPECT_EQ(notes, std::string(80, 'a'));
+}
+
+TEST_F(ActionsTest, AnInstantSubclassFiresOnceInARoundAtAnyPace) {
+    struct Nudge : InstantAction {
+        Ref<Action> copy() const override { return make<Nudge>(); }
+        void fire() override { target().setPosition(target().position() + Point(1, 0)); }
+    };
+    const auto nudge = make<Nudge>();
+    node->runAction(easeIn(nudge, 2));
+    node->runAction(repeat(easeBackOut(parallel(nudge->copy(), sequence(delay(1), nudge->copy()))), 3)->copy());
+    step(kFrame, 100);
+    EXPECT_EQ(node->position(), Point(7, 0));
+}
+
+TEST_F(ActionsTest, FlipsAndATintShowOnAnAnimatedSprite) {
+    Image image(20, 20);
+    for (int i = 0; i < 100; ++i) image.at(i % 10, i / 10) = withAlpha(kWhite, 255);
+    node->setPosition({110, 110});
+    node->runAction(repeatForever(animate({make<SpriteFrame>(*make<Texture>(image))}, 1)));
+    const std::pair<Ref<Action>, Point> corners[] = {
+        {tintTo(0.5f, kGreen), {100, 110}},
+        {flipX(true), {110, 110}},
+        {flipY(true), {110, 100}},
+        {flipX(true)->reversed(), {100, 100}},
+    };
+    for (const auto& [action, corner] : corners) {
+        node->runAction(action);
+        step(0.6f);
+        const Screen screen = look();
+        EXPECT_EQ(screen.inkBox(), Rect(corner, {10, 10}));
+        EXPECT_EQ(screen.at(corner.x + 5, corner.y + 5), kGreen);
+    }
+}
+
 TEST_F(ActionsTest, ACallbackMayStopAndStartOtherActions) {
     node->runAction(call(node.get(), [&] {
         node->stopAllActions();

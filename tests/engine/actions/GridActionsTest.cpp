@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/actions/Actions.h"
 #include "engine/actions/OrbitCamera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Sprite.h"
@@ -27,6 +28,19 @@ struct PushAway : VertexGridAction {
         const Point3 twiceAsFar{0, 0, -640 * 0.866f};
         for (int i = 0; i < 9; ++i) setVertex(i % 3, i / 3, untouchedVertex(i % 3, i / 3) + twiceAsFar);
         EXPECT_EQ(vertex(2, 2), Point3(960, 640, 0) + twiceAsFar);
+    }
+};
+
+/// Lays the picture back, as if on a table.
+struct Tilt : VertexGridAction {
+    Tilt() : VertexGridAction(1, {1, 1}) {}
+    Ref<Action> copy() const override { return make<Tilt>(); }
+    void apply(float) override {
+        const Point3 shift{160, 187.45f, 160};
+        for (const int column : {0, 1}) {
+            setVertex(column, 0, untouchedVertex(column, 0) + shift);
+            setVertex(column, 1, untouchedVertex(column, 1) - shift);
+        }
     }
 };
 
@@ -115,6 +129,21 @@ TEST_F(GridActionsTest, VerticesMoveInDepth) {
     addCard()->runAction(make<PushAway>());
     frames();
     EXPECT_EQ(look().inkBox(), Rect(380, 220, 200, 200));
+}
+
+TEST_F(GridActionsTest, AnEndlessTiltHoldsAcrossRoundsOnOneTarget) {
+    addCard()->runAction(actions::repeatForever(actions::parallel(make<Tilt>(), actions::rotateBy(1, 90))));
+    director().step(0.5f);
+    const Rect first = look("grid-tilt").inkBox();
+    EXPECT_LT(first.size.height, 300);
+    EXPECT_GT(first.size.width, 500);
+
+    renderer().stats() = {};
+    director().step(0.5f);
+    EXPECT_LT(look("grid-tilt-round").inkBox().size.height, 200);
+    director().step(0.5f);
+    EXPECT_EQ(look().inkBox(), first);
+    EXPECT_EQ(renderer().stats().textureUploads, 0u);
 }
 
 TEST_F(GridActionsTest, TheCameraLeansANodeAwayUntilItIsRestored) {
