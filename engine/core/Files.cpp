@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
+constexpr std::string_view kDraftMark = ".draft-";
+
 std::string absoluteFolder(std::string_view folder) {
     std::error_code ignored;
     return (fs::absolute(folder, ignored) / "").lexically_normal().string();
@@ -89,7 +91,7 @@ std::optional<std::string> Files::read(std::string_view name) const {
 bool writeFileAtomically(const std::string& path, std::string_view bytes) {
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
-    std::string draft = path + ".XXXXXX";
+    std::string draft = concat(path, kDraftMark, "XXXXXX");
     const int descriptor = mkstemp(draft.data());
     const File file(descriptor < 0 ? nullptr : fdopen(descriptor, "wb"), std::fclose);
     const bool written = file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
@@ -99,6 +101,20 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
     log::error("Cannot write ", path, ": ", std::generic_category().message(errno));
     if (descriptor >= 0) fs::remove(draft, ignored);
     return false;
+}
+
+void removeAbandonedDrafts(const std::string& path) {
+    // A younger one may belong to another copy of the program, which is still writing it.
+    const auto abandonedBefore = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    const std::string prefix = concat(fs::path(path).filename().string(), kDraftMark);
+    std::error_code error, ignored;
+    for (fs::directory_iterator entry(fs::path(path).parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->path().filename().string().starts_with(prefix) &&
+            entry->last_write_time(ignored) < abandonedBefore) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
 }
 
 }  // namespace engine

@@ -51,5 +51,7 @@ inline Files& files() { return service<Files>(); }
 /// Replaces the file, making its folder if need be, so that a crash at any moment leaves either the
 /// old or the new one whole. A failure is logged.
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
+/// Clears away what crashes in the middle of such writes have left beside the file.
+void removeAbandonedDrafts(const std::string& path);
 
 }  // namespace engine

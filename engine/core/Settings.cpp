@@ -85,6 +85,7 @@ void Settings::followWritablePath() {
     const std::string path = folder.empty() ? "" : concat(folder, kFileName);
     if (path == path_) return;
     path_ = path;
+    removeAbandonedDrafts(path_);
     values_ = load(path_);
     unsaved_ = false;
 }

@@ -21,11 +21,13 @@ void makeFrames(Window& window, EventTranslator& events) {
     auto previous = Clock::now();
     auto due = previous;
     while (!director().hasEnded()) {
+        const auto now = Clock::now();
+        director().update(Seconds(now - std::exchange(previous, now)).count());
+
+        // After the update, so that what a tap shows is drawn before a timer that it armed can fire.
         // SIGINT and SIGTERM arrive here too, as requests to quit.
         for (SDL_Event event; SDL_PollEvent(&event);) events.handle(event);
 
-        const auto now = Clock::now();
-        director().update(Seconds(now - std::exchange(previous, now)).count());
         if (events.isInBackground()) {
             pool::drain();
         } else {

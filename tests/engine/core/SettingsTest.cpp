@@ -39,6 +39,20 @@ TEST_F(SettingsTest, EveryKindAndEveryByteSurvivesARestart) {
     EXPECT_EQ(restarted.getFloat("volume"), 1.0f / 3);
 }
 
+TEST_F(SettingsTest, OnlyAbandonedDraftsAreClearedAtTheStart) {
+    namespace fs = std::filesystem;
+    const auto leave = [&](std::string_view ending, int hoursAgo) {
+        const std::string path = folder.write(concat(Settings::kFileName, ending), "end\n");
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
+        return path;
+    };
+    const std::string abandoned = leave(".draft-a1B2c3", 1);
+    const std::string kept[] = {leave("", 1), leave(".backup", 1), leave(".draft-d4E5f6", 0)};
+    store.getInt("a");
+    EXPECT_FALSE(fs::exists(abandoned));
+    for (const std::string& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
+}
+
 TEST_F(SettingsTest, EachFolderHasItsOwnAndAnUnchangedValueWritesNothing) {
     store.setInt("a", 1);
     files().setWritablePath(folder.path("other"));

@@ -62,6 +62,33 @@ TEST_F(NodeTest, CoordinatesAgreeWithThePixelsUnderTurnsAndMirroring) {
     EXPECT_FALSE(Rect(0, 0, 40, 20).contains(box->toLocal(Point(100, 100))));
 }
 
+TEST_F(NodeTest, TagLookupFindsTheFirstDirectChildOnly) {
+    auto* parent = add<Node>();
+    auto* untagged = create<Node>();
+    parent->addChild(untagged);
+    for (const int tag : {0, -999}) {
+        untagged->addChild(create<Node>(), 0, tag);
+        EXPECT_EQ(parent->childByTag(tag), nullptr) << tag;
+        auto* first = create<Node>();
+        parent->addChild(first, 0, tag);
+        parent->addChild(create<Node>(), 0, tag);
+        EXPECT_EQ(parent->childByTag(tag), first) << tag;
+    }
+}
+
+TEST_F(NodeTest, AVisitOutsideAFrameDrawsAndTakesNothingFromTheNextFrame) {
+    auto* probe = add<Probe>();
+    probe->addChild(create<ColorLayer>(withAlpha(kRed, 255), Size(10, 10)));
+    probe->setPosition({20, 30});
+    frames();
+    stage().visit();
+    stage().visit();
+    EXPECT_EQ(probe->draws, 3);
+    probe->setPosition({50, 60});
+    EXPECT_EQ(look().inkBox(), Rect(50, 60, 10, 10));
+    EXPECT_EQ(probe->draws, 4);
+}
+
 TEST_F(NodeTest, EachChildIsDrawnOnceHoweverAVisitChangesTheTree) {
     const std::function<void(Node&, Node&)> changes[] = {
         [](Node& self, Node&) { self.removeFromParent(); },
