@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tests/support/StageTest.h"
+
+/// A stage with the built assets. Since a missing asset is an error line, one that the test did
+/// not expect fails it.
+class GameTest : public StageTest {
+protected:
+    static constexpr const char* kAssetRoot = ORVANTA_BUILD_DIR "/assets";
+
+    void SetUp() override;
+
+    /// Adds the frames of the interface's sheets, as the loading screen does.
+    void loadSheets();
+
+    /// Writes a file that is found before the built asset of that name.
+    void overrideAsset(std::string_view name, std::string_view bytes);
+};
