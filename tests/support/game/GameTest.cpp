@@ -2,8 +2,13 @@
 
 #include "Common/AssetPaths.h"
 #include "Common/Diagnostics.h"
+#include "SourceCtrl/SourceCtrl.h"
 #include "engine/core/Files.h"
 #include "engine/scene/FrameCache.h"
+
+GameTest::~GameTest() {
+    if (!packOverrides_.empty()) SourceCtrl::releaseSourceCtrl();
+}
 
 void GameTest::SetUp() {
     StageTest::SetUp();
@@ -21,4 +26,14 @@ void GameTest::overrideAsset(std::string_view name, std::string_view bytes) {
     auto paths = engine::files().searchPaths();
     paths.insert(paths.begin(), folder.path());
     engine::files().setSearchPaths(paths);
+}
+
+void GameTest::overridePack(const PackEntries& entries) {
+    for (const auto& [path, data] : entries) packOverrides_[path] = data;
+    PackFile built;
+    built.read(engine::files().read(engine::concat(kAssetRoot, '/', SourceCtrl::kPackName)).value_or(""));
+    PackEntries all = packOverrides_;
+    all.insert(built.begin(), built.end());
+    overrideAsset(SourceCtrl::kPackName, packWithAllTables(all));
+    SourceCtrl::releaseSourceCtrl();
 }
