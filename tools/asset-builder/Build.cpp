@@ -65,7 +65,8 @@ void inParallel(size_t count, const std::function<void(size_t)>& job) {
         }
     };
     std::vector<std::thread> workers;
-    while (workers.size() + 1 < std::min<size_t>(count, std::thread::hardware_concurrency())) workers.emplace_back(work);
+    while (workers.size() + 1 < std::min<size_t>(count, std::thread::hardware_concurrency()))
+        workers.emplace_back(work);
     work();
     for (auto& worker : workers) worker.join();
 

@@ -76,7 +76,8 @@ struct TreeReader {
         auto& open = static_cast<TreeReader*>(self)->open;
         auto element = std::move(open.back());
         open.pop_back();
-        std::erase_if(element.children, [](const Element& child) { return child.isText() && trim(child.text).empty(); });
+        std::erase_if(element.children,
+                      [](const Element& child) { return child.isText() && trim(child.text).empty(); });
         open.back().children.push_back(std::move(element));
     }
 
@@ -94,22 +95,33 @@ struct TreeReader {
     }
 };
 
-void appendEscaped(std::string& out, std::string_view text) {
+void appendEscaped(std::string& out, std::string_view text, bool keepLines = false) {
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\n': out += "&#10;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\n':
+                out += keepLines ? "\n" : "&#10;";
+                break;
+            default:
+                out += c;
         }
     }
 }
 
 /// Without a depth nothing is indented, as blanks would change the text around the element.
 void append(std::string& out, const Element& element, std::optional<int> depth) {
-    if (element.isText()) return appendEscaped(out, element.text);
+    if (element.isText()) return appendEscaped(out, element.text, true);
     out.append(depth.value_or(0), ' ').append("<").append(element.name);
     for (const auto& [key, value] : element.attributes) {
         out.append(" ").append(key).append("=\"");
@@ -121,16 +133,24 @@ void append(std::string& out, const Element& element, std::optional<int> depth) 
     } else {
         const bool indent = depth && std::ranges::none_of(element.children, &Element::isText);
         out += indent ? ">\n" : ">";
-        for (const auto& child : element.children) append(out, child, indent ? std::optional(*depth + 1) : std::nullopt);
+        for (const auto& child : element.children)
+            append(out, child, indent ? std::optional(*depth + 1) : std::nullopt);
         out.append(indent ? *depth : 0, ' ').append("</").append(element.name).append(">");
     }
     if (depth) out += '\n';
 }
 
+void refuseDirectives(const Element& element) {
+    for (const auto& [name, value] : element.attributes)
+        if (name.starts_with("t:")) element.fail(inQuotes(name) + " means nothing here");
+    for (const auto& child : element.children) refuseDirectives(child);
+}
+
 }  // namespace
 
 Element parseXml(std::string_view xml, const std::string& file) {
-    const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate("UTF-8"), XML_ParserFree);
+    const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate("UTF-8"),
+                                                                              XML_ParserFree);
     TreeReader reader{parser.get(), file};
     XML_SetUserData(parser.get(), &reader);
     XML_SetElementHandler(parser.get(), TreeReader::onStart, TreeReader::onEnd);
@@ -145,6 +165,11 @@ std::string toXml(const Element& element) {
     std::string out;
     append(out, element, 0);
     return out;
+}
+
+std::string toDocument(const Element& root) {
+    refuseDirectives(root);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + toXml(root);
 }
 
 std::string escapeXml(std::string_view text) {

@@ -55,6 +55,8 @@ struct Element {
 Element parseXml(std::string_view xml, const std::string& file);
 /// The element as indented XML, with no declaration.
 std::string toXml(const Element& element);
+/// The element as a whole file. A t: attribute that is still there is an error.
+std::string toDocument(const Element& root);
 std::string escapeXml(std::string_view text);
 
 }  // namespace assets
