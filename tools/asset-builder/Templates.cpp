@@ -266,8 +266,8 @@ Templates::Templates(std::vector<Element> shared) : shared_(std::move(shared)), 
                 waiting.push_back(&child);
             } else if (child.name == "t:define" || child.name == "t:rows") {
                 child.require("name");
-            } else {
-                child.fail("a shared file holds only <t:set>, <t:define> and <t:rows>");
+            } else if (child.name != "defs") {
+                child.fail("a shared file holds only <t:set>, <t:define>, <t:rows> and <defs>");
             }
         }
     }
