@@ -16,6 +16,11 @@ constexpr auto kUsage =
     "       asset-builder [--sources FOLDER] --preview OUT.png FILE.svg...\n";
 
 void buildAll(Build& build) {
+    // Whatever else lies in the output folder is removed, so a mistyped one must not pass.
+    const Path& output = build.folders().output;
+    if (exists(output) && !is_empty(output) && !exists(output / "fonts/Fallback.ttf") && output != ORVANTA_ASSET_OUTPUT)
+        throw Error({output}, "holds other files than assets");
+
     constexpr void (*kSteps[])(Build&) = {buildPack, buildStrings, buildLooseFiles, buildSounds, buildArt};
     // Side by side, so that a fault in one kind of source does not hide those in another.
     inParallel(std::size(kSteps), [&](size_t index) { kSteps[index](build); });

@@ -59,7 +59,7 @@ namespace {
 
 constexpr std::string_view kPrefix = "t:";
 constexpr int kMaxCallDepth = 64;
-constexpr long kMaxSteps = 5'000'000;
+constexpr long kMaxSteps = 2'000'000;
 
 void allowAttributes(const Element& element, std::initializer_list<std::string_view> allowed) {
     for (const auto& [name, value] : element.attributes)
