@@ -84,14 +84,15 @@ struct TreeReader {
     static void onText(void* self, const char* text, int length) {
         auto& reader = *static_cast<TreeReader*>(self);
         auto& siblings = reader.open.back().children;
-        if (siblings.empty() || !siblings.back().isText()) siblings.emplace_back().place = reader.place();
+        if (siblings.empty() || !siblings.back().isText()) siblings.emplace_back();
+        if (siblings.back().text.empty()) siblings.back().place = reader.place();
         siblings.back().text.append(text, length);
     }
 
     /// A comment ends a run of text, so that the next run knows its own line.
     static void onComment(void* self, const char*) {
         auto& reader = *static_cast<TreeReader*>(self);
-        if (reader.open.size() > 1) reader.open.back().children.emplace_back().place = reader.place();
+        if (reader.open.size() > 1) reader.open.back().children.emplace_back();
     }
 };
 
