@@ -1,0 +1,37 @@
+#include "Common/CKeyWords.h"
+
+#include <gmock/gmock.h>
+
+#include "SourceCtrl/SourceCtrl.h"
+#include "engine/core/Files.h"
+#include "tests/support/game/GameTest.h"
+
+namespace {
+
+using CKeyWordsTest = GameTest;
+
+TEST_F(CKeyWordsTest, TheShippedListRefusesMarkUpAndWholeWords) {
+    PackFile pack;
+    ASSERT_TRUE(pack.read(engine::files().read(SourceCtrl::kPackName).value_or("")));
+    const CKeyWords filter(pack);
+    for (const char* text : {"", "a<b", "b>", "a\tb", "arse", "ARSE fleet", "  Arse", "my arse ", "whore"}) {
+        EXPECT_TRUE(filter.FindKeyWord(text)) << text;
+    }
+    for (const char* text : {" ", "Arsenal", "Parsec Patrol", "smart-arse", "[HQ] We're 100% ready!\nGo", "舰队"}) {
+        EXPECT_FALSE(filter.FindKeyWord(text)) << text;
+    }
+}
+
+TEST_F(CKeyWordsTest, AShortListHoldsOnlyCharacters) {
+    overridePack({{"xml/base/Filter.xml", R"(<F><W id="2" word="z"/><W id="1" word="bad"/><W id="2" word="Q"/></F>)"}});
+    const CKeyWords filter(tables().pack());
+    EXPECT_TRUE(filter.FindKeyWord("squad"));
+    EXPECT_FALSE(filter.FindKeyWord("bad zone"));
+}
+
+TEST_F(CKeyWordsTest, WithoutAListEveryTextIsRefused) {
+    EXPECT_TRUE(CKeyWords(PackFile()).FindKeyWord("hello"));
+    EXPECT_THAT(log.takeErrors(), testing::HasSubstr("Filter.xml"));
+}
+
+}  // namespace
