@@ -59,11 +59,3 @@ int main(int count, char** arguments) {
     }
     return EXIT_FAILURE;
 }
-
-#ifdef WITHOUT_Art
-void assets::buildArt(Build&) {}
-void assets::previewArt(Build&, const Path&, const std::vector<Path>&) { throw Error("art is not built yet"); }
-#endif
-#ifdef WITHOUT_Sounds
-void assets::buildSounds(Build&) {}
-#endif
