@@ -49,7 +49,7 @@ bool FrameCache::addSheet(const Value& sheet, Texture* texture) {
 
 bool FrameCache::addFrames(const Value& sheet, Texture* texture, std::string_view sheetName) {
     const Value::Dictionary& entries = sheet["frames"].entries();
-    if (!texture || entries.empty()) {
+    if (!texture || !sheet.has("frames")) {
         log::error("The sprite sheet \"", sheetName, "\" has no ", texture ? "frames" : "image");
         return false;
     }
