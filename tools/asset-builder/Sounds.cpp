@@ -10,7 +10,7 @@
 namespace assets {
 namespace {
 
-constexpr std::string_view kVersion = "sounds 1";
+constexpr std::string_view kVersion = "sounds 2";
 constexpr int kMusicGroup = 0, kFirstOwnGroup = 100;
 constexpr double kLongest = 300;
 

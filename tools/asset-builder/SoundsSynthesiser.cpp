@@ -89,6 +89,7 @@ void addRoom(Samples& channel, const Score& score, size_t ear) {
     constexpr size_t kDelays[2][kLines] = {{601, 887, 1153, 1487, 1871, 2269, 2741, 3253},
                                            {659, 829, 1229, 1423, 1949, 2203, 2833, 3167}};
     constexpr double kWallCutoff = 3500;
+    constexpr double kSway = 20, kSwayRate = 0.07;  // in frames and hertz: a still room would ring at some notes
     struct Line {
         Samples past;
         double keep;
@@ -105,7 +106,9 @@ void addRoom(Samples& channel, const Score& score, size_t ear) {
         for (size_t n = 0; n < kLines; ++n) {
             Line& line = lines[n];
             line.slot = &line.past[time % kDelays[ear][n]];
-            sum += line.wall(*line.slot * line.keep);
+            const double sway = kSway * (1 + std::sin(kTurn * kSwayRate * (n + 3) * time / kRate + n));
+            const auto past = [&](size_t ahead) { return line.past[(time + size_t(sway) + ahead) % line.past.size()]; };
+            sum += line.wall(std::lerp(past(0), past(1), sway - std::floor(sway)) * line.keep);
             heard += n % 2 ? line.wall.level : -line.wall.level;
         }
         for (Line& line : lines) *line.slot = sample + line.wall.level - sum * 2 / kLines;
