@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "engine/core/Parse.h"
 #include "engine/core/Strings.h"
@@ -47,6 +48,11 @@ std::string printed(const Conversion& conversion, std::string_view type, Number 
     return text;
 }
 
+std::string padded(const Conversion& conversion, size_t width, std::string_view text) {
+    const std::string padding(width - std::min(width, text.size()), ' ');
+    return isOneOf('-', conversion.flags) ? engine::concat(text, padding) : engine::concat(padding, text);
+}
+
 std::optional<std::string> filled(const Conversion& conversion, const FormatArgument& argument) {
     const size_t width = engine::parseInt(conversion.width);
     const int precision = conversion.precision.empty() ? -1 : engine::parseInt(conversion.precision.substr(1));
@@ -57,18 +63,17 @@ std::optional<std::string> filled(const Conversion& conversion, const FormatArgu
         [&]<class Value>(Value value) -> std::optional<std::string> {
             if constexpr (std::is_same_v<Value, std::string_view>) {
                 if (type != 's') return std::nullopt;
-                const std::string_view text = precision < 0 ? value : value.substr(0, precision);
-                const std::string padding(width - std::min(width, text.size()), ' ');
-                return isOneOf('-', conversion.flags) ? engine::concat(text, padding) : engine::concat(padding, text);
+                return padded(conversion, width, precision < 0 ? value : value.substr(0, precision));
             } else {
                 if (isOneOf(type, "feEgG")) return printed(conversion, {&type, 1}, static_cast<double>(value));
                 if constexpr (std::is_integral_v<Value>) {
-                    if (type == 'c') return std::string(1, static_cast<char>(value));
-                    if (isOneOf(type, "di")) return printed(conversion, std::is_signed_v<Value> ? "lld" : "llu", value);
+                    if (type == 'c') return padded(conversion, width, std::string(1, static_cast<char>(value)));
+                    if (isOneOf(type, "di")) {
+                        return printed(conversion, std::in_range<int64_t>(value) ? "lld" : "llu", value);
+                    }
                     if (isOneOf(type, "uxXo")) {
                         // As in printf, a negative number is 32 bits wide unless the conversion says otherwise.
-                        const bool narrow = value != Value(uint32_t(value)) && std::is_signed_v<Value> &&
-                                            !isOneOf('l', conversion.written);
+                        const bool narrow = std::cmp_less(value, 0) && !isOneOf('l', conversion.written);
                         return printed(conversion, engine::concat("ll", type),
                                        narrow ? uint32_t(value) : uint64_t(value));
                     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -11,6 +12,9 @@ struct FormatArgument {
     FormatArgument(std::signed_integral auto number) : value(int64_t{number}) {}
     FormatArgument(std::unsigned_integral auto number) : value(uint64_t{number}) {}
     FormatArgument(std::floating_point auto number) : value(double{number}) {}
+    template <class Enum>
+    FormatArgument(Enum constant) requires std::is_enum_v<Enum>
+        : FormatArgument(static_cast<std::underlying_type_t<Enum>>(constant)) {}
     FormatArgument(std::string_view text) : value(text) {}
     FormatArgument(const std::string& text) : value(std::string_view(text)) {}
     FormatArgument(const char* text) : value(std::string_view(text ? text : "")) {}
