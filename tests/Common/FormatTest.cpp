@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(FormatTest, FollowsPrintf) {
@@ -17,6 +19,34 @@ TEST(FormatTest, ShowsWhatDoesNotFitAsItIsWritten) {
     EXPECT_EQ(formatText("%n%*d 50% damage %d%", 1), "%n%*d 50% damage 1%");
     EXPECT_EQ(formatText("%999999999d", 1), "%999999999d");
     EXPECT_EQ(formatText("%s", "100%d"), "100%d");
+}
+
+TEST(FormatTest, AgreesWithTheCLibraryOnEveryMixOfFlags) {
+    const auto compare = [](std::string_view types, auto... values) {
+        for (const char type : types) {
+            for (const char* flags : {"", "-", "+", "0", "#", "-+0"}) {
+                for (const char* size : {"", "1", "12", ".", ".3", "12.02", "256.256"}) {
+                    const std::string format = std::string("<%") + flags + size + type + '>';
+                    for (const auto value : {values...}) {
+                        char expected[1024];
+                        std::snprintf(expected, sizeof expected, format.c_str(), value);
+                        ASSERT_EQ(formatText(format, value), expected) << format;
+                    }
+                }
+            }
+        }
+    };
+    compare("diuxXo", 0, 7, -7, INT32_MIN, INT32_MAX);
+    compare("diuxXo", 0u, 7u);
+    compare("feEgG", 0.0, -1.5, 1e-9, 1.7e308, HUGE_VAL);
+    compare("s", "", "a longer text than twelve");
+    compare("c", 'a');
+}
+
+TEST(FormatTest, TakesEnumsWideNumbersAndLongTexts) {
+    enum class Kind : uint8_t { Mine = 200 };
+    EXPECT_EQ(formatText("%d %u", Kind::Mine, int64_t{5'000'000'000}), "200 5000000000");
+    EXPECT_EQ(formatText("%s!", std::string(5000, 'x')), std::string(5000, 'x') + '!');
 }
 
 }  // namespace
