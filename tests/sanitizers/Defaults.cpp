@@ -19,6 +19,9 @@ const char* __tsan_default_suppressions() {
            "race:libglib-2.0.so\n"
            "race:libgobject-2.0.so\n"
            "race:libgio-2.0.so\n"
+           // So do the libraries that draw the art, whose locks are atomics of their own.
+           "race:librsvg-2.so\n"
+           "race:libcairo.so\n"
            // Xlib and EGL take their locks and XCB's in both orders, on one thread.
            "deadlock:libxcb.so\n";
 }

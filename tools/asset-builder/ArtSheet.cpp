@@ -15,6 +15,7 @@ constexpr int kSmallestSheet = 4;
 
 /// Places the rectangles in the smallest sheet that holds them, of sides that are powers of two. Empty if none does.
 Bitmap place(std::vector<stbrp_rect>& rects) {
+    if (rects.empty()) return {kSmallestSheet, kSmallestSheet / 2};
     std::vector<stbrp_node> nodes(kLargestSheet);
     for (int width = kSmallestSheet; width <= kLargestSheet; width *= 2) {
         for (const auto& [across, down] : {std::pair{width, width / 2}, {width / 2, width}, {width, width}}) {
