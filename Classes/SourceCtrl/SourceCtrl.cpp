@@ -1,6 +1,5 @@
 #include "SourceCtrl/SourceCtrl.h"
 
-#include <atomic>
 #include <mutex>
 
 #include "Common/Diagnostics.h"
@@ -79,24 +78,18 @@ std::unique_ptr<BaseXMLReader> readTable(const PackFile& pack, const TableFile& 
     return reader;
 }
 
-/// Not destroyed at exit, when another thread may still be reading it.
-std::atomic<SourceCtrl*> shared;
-
-[[gnu::noinline]] SourceCtrl& loadShared() {
-    static std::mutex mutex;
-    const std::lock_guard lock(mutex);
-    if (!shared) shared = new SourceCtrl;
-    return *shared;
-}
-
 }  // namespace
 
-SourceCtrl& SourceCtrl::shareSourceCtrl() {
-    SourceCtrl* registry = shared.load(std::memory_order_acquire);
-    return registry ? *registry : loadShared();
+std::atomic<SourceCtrl*> SourceCtrl::shared_;
+
+SourceCtrl& SourceCtrl::loadShared() {
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
+    if (!shared_) shared_ = new SourceCtrl;
+    return *shared_;
 }
 
-void SourceCtrl::releaseSourceCtrl() { delete shared.exchange(nullptr); }
+void SourceCtrl::releaseSourceCtrl() { delete shared_.exchange(nullptr); }
 
 SourceCtrl::SourceCtrl(std::string_view packName) : SourceCtrl(CachePackFile(packName)) {}
 

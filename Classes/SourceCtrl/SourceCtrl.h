@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <memory>
 
 #include "SourceCtrl/BaseXMLReader.h"
@@ -17,7 +18,10 @@ public:
     static constexpr std::string_view kPackName = "PackFile.pak";
 
     /// The game's registry, which the first call loads.
-    static SourceCtrl& shareSourceCtrl();
+    static SourceCtrl& shareSourceCtrl() {
+        SourceCtrl* registry = shared_.load(std::memory_order_acquire);
+        return registry ? *registry : loadShared();
+    }
     /// Destroys it, and with it every row that was handed out. The next use loads it anew.
     static void releaseSourceCtrl();
 
@@ -111,8 +115,12 @@ private:
         return *readers_[slot < kTableSlots ? slot : kTableSlots];
     }
 
+    [[gnu::cold]] static SourceCtrl& loadShared();
     static PackFile CachePackFile(std::string_view packName);
     void initSource();
+
+    /// Not destroyed at exit, when another thread may still be reading it.
+    static std::atomic<SourceCtrl*> shared_;
 
     PackFile pack_;
     /// A slot without a table holds an empty reader, and the extra one answers for all that lie beyond.
