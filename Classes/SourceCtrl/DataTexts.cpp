@@ -1,9 +1,8 @@
 #include "SourceCtrl/DataTexts.h"
 
-#include <utf8.h>
-
 #include "Common/Format.h"
 #include "Common/LocalizedString.h"
+#include "Common/QylUtils.h"
 #include "Ctrl/PlayerInfoCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "engine/core/Parse.h"
@@ -21,17 +20,17 @@ std::string nameOf(int value, int first, std::initializer_list<const char*> keys
 
 /// At most that many bytes, and no part of a character.
 std::string cutTo(size_t bytes, std::string text) {
-    if (text.size() > bytes) text.erase(utf8::find_invalid(text.begin(), text.begin() + bytes), text.end());
+    if (text.size() <= bytes) return text;
+    text.resize(bytes);
+    QylUtils::NormalUtf8String(text);
     return text;
 }
 
-std::vector<int> numbersIn(std::string_view text, char separator) {
+std::vector<int> numbersIn(std::string_view text, std::string_view separator) {
+    std::vector<std::string> pieces;
+    QylUtils::split(text, separator, pieces);
     std::vector<int> numbers;
-    while (!text.empty()) {
-        const std::string_view piece = text.substr(0, text.find(separator));
-        numbers.push_back(engine::parseInt(piece));
-        text.remove_prefix(std::min(piece.size() + 1, text.size()));
-    }
+    for (const std::string& piece : pieces) numbers.push_back(engine::parseInt(piece));
     return numbers;
 }
 
@@ -56,7 +55,7 @@ std::string itemDescription(const SourceCtrl& source, int itemId, const ShipKnow
     if (source.FindFirstPropertyMapBySecond(Table::Props, itemId).integer("PackID") == 0) {
         const bool isPart = item.integer("ShipBodyID") == kNoId;
         const auto& knows = isPart ? ships.knowsPart : ships.knowsHull;
-        for (const int prerequisite : numbersIn(item.text("FrontID"), ';')) {
+        for (const int prerequisite : numbersIn(item.text("FrontID"), ";")) {
             learned = knows(item.integer(isPart ? "ShipPartID" : "ShipBodyID"));
             lacksPrerequisite = prerequisite != kNoId && !knows(prerequisite);
             if (learned || lacksPrerequisite) break;
@@ -128,7 +127,7 @@ std::string SourceCtrl::getModuleEmailTitle(int mailType, int flag) {
 }
 
 void SourceCtrl::getModuleTradeAttribute(std::string_view text, std::array<int, 6>& numbers) {
-    const std::vector<int> given = numbersIn(text, ',');
+    const std::vector<int> given = numbersIn(text, ",");
     std::copy_n(given.begin(), std::min(given.size(), numbers.size()), numbers.begin());
 }
 

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "SourceCtrl/SourceCtrl.h"
-#include "engine/core/Files.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {
@@ -11,9 +10,7 @@ namespace {
 using CKeyWordsTest = GameTest;
 
 TEST_F(CKeyWordsTest, TheShippedListRefusesMarkUpAndWholeWords) {
-    PackFile pack;
-    ASSERT_TRUE(pack.read(engine::files().read(SourceCtrl::kPackName).value_or("")));
-    const CKeyWords filter(pack);
+    const CKeyWords& filter = CKeyWords::Instance();
     for (const char* text : {"", "a<b", "b>", "a\tb", "arse", "ARSE fleet", "  Arse", "my arse ", "whore"}) {
         EXPECT_TRUE(filter.FindKeyWord(text)) << text;
     }

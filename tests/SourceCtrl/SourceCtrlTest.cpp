@@ -25,6 +25,13 @@ protected:
     }
 };
 
+TEST_F(SourceCtrlTest, TheBuiltPackFillsEveryTable) {
+    for (unsigned slot = 0; slot < kTableSlots; ++slot) {
+        const bool unused = Table(slot) > Table::RankChange && Table(slot) < Table::Help;
+        EXPECT_EQ(tables().GetAllFirstProperty(Table(slot)).empty(), unused) << slot;
+    }
+}
+
 TEST_F(SourceCtrlTest, RowsAreKeyedByAnAttributeOrByPosition) {
     useTable("StarLevel", R"(<R Level=" 12ab" Name="a &amp; b" Rate="1.5" Blank=""/> text <!-- c -->
                              <R Level="x" Name="zero"/> <R Level="-3"/>)");
