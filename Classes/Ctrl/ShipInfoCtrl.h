@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Ctrl/CModuleBase.h"
+
 /// A ship design.
 struct ShipModelInfoEx {
     int32_t id = 0;
@@ -10,7 +12,7 @@ struct ShipModelInfoEx {
 };
 
 /// What the client knows of the player's ships: designs, and the hulls and parts that are learned.
-class ShipInfoCtrl {
+class ShipInfoCtrl : public CModuleBase {
 public:
     /// Null for an unknown design.
     const ShipModelInfoEx* GetShipModelInfo(int designId, bool recalculate);

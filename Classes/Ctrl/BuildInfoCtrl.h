@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Ctrl/CModuleBase.h"
+
+/// The buildings of the planet on show.
+class BuildInfoCtrl : public CModuleBase {};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Ctrl/CModuleBase.h"
+#include "Net/Records/Player.h"
+
+/// Charges the player's lucky draws and credits their prizes.
+class CLotteryCtrl : public CModuleBase {
+public:
+    void Init() override;
+
+private:
+    void do_MSG_RESP_GAINLOTTERY(const MSG_RESP_GAINLOTTERY& draw);
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+
+#include "Net/Messages.h"
+
+/// The base of every controller: it keeps a handler for each of its message ids, and subscribes them.
+class CModuleBase : public engine::Object {
+public:
+    CModuleBase() = default;
+    CModuleBase(const CModuleBase&) = delete;
+
+    /// Subscribes. Running it again leaves one subscription for each id.
+    virtual void Init() {}
+    /// Forgets the records that are kept.
+    virtual void clear() {}
+
+    /// Passes a message to the handler of its id, if there is one.
+    virtual void DealMsg(const SMessage& message);
+    /// Unsubscribes and forgets every id.
+    void ClearMsg();
+    std::vector<int> messageIds() const;
+
+protected:
+    /// Adds an id. Without a handler its messages are received and passed over.
+    void AddMsg(int id, MessageHandler handler = {}) { handlers_[id] = std::move(handler); }
+    /// Subscribes every id that has been added.
+    void InitMsgFun(const MessageHandler& receiver);
+
+    /// Adds the ids of the records that the member functions take, then subscribes all ids to DealMsg().
+    template <class Controller>
+    void subscribe(Controller* self, auto... methods) {
+        for (const RecordHandler& each : {RecordHandler(self, methods)...}) AddMsg(each.id, each.handler);
+        InitMsgFun({this, &CModuleBase::DealMsg});
+    }
+
+private:
+    std::map<int, MessageHandler> handlers_;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Ctrl/CModuleBase.h"
+
+/// What the client knows of fights.
+class FrightInfoCtrl : public CModuleBase {};

@@ -1,0 +1,19 @@
+#include "Net/Messages.h"
+
+#include "engine/core/NotificationCenter.h"
+
+void observeMessage(int id, MessageHandler handler) {
+    const auto deliver = [id, handler](engine::Object* posted) {
+        const auto* message = dynamic_cast<const SMessage*>(posted);
+        handler(message ? *message : *SMessage::createWithData(id, nullptr, 0));
+    };
+    engine::notifications().observe(std::to_string(id), {handler.target(), deliver});
+}
+
+void ignoreMessage(const engine::Object* observer, int id) {
+    engine::notifications().remove(observer, std::to_string(id));
+}
+
+void ignoreAllMessages(const engine::Object* observer) { engine::notifications().removeAll(observer); }
+
+void postBareNotification(ClientNotification id) { engine::notifications().post(std::to_string(id)); }

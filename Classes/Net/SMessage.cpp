@@ -1,0 +1,29 @@
+#include "Net/SMessage.h"
+
+#include "engine/core/Log.h"
+
+SMessage* SMessage::createWithData(int id, const void* data, int length) {
+    return engine::pooled(createWithData_ThreadSafe(id, data, length));
+}
+
+engine::Ref<SMessage> SMessage::createWithData_ThreadSafe(int id, const void* data, int length) {
+    auto message = engine::make<SMessage>();
+    if (!message->initWithData(id, data, length)) return nullptr;
+    return message;
+}
+
+bool SMessage::initWithData(int id, const void* data, int length) {
+    if (length < 0 || (length > 0 && !data)) return false;
+    id_ = id;
+    name_ = std::to_string(id);
+    bytes_ = std::string_view(static_cast<const char*>(data), length);
+    return true;
+}
+
+bool SMessage::hasAtLeast(size_t size) const {
+    if (bytes_.size() >= size) return true;
+    if (!std::exchange(rejected_, true)) {
+        engine::log::error("Ignored message ", id_, ": it has ", bytes_.size(), " bytes and needs ", size);
+    }
+    return false;
+}

@@ -1,0 +1,9 @@
+#include "sandbox/World.h"
+
+namespace sandbox {
+
+Commanders::Commanders(World& owner) : Area(owner) {}
+
+void Commanders::sendStartUp() {}
+
+}  // namespace sandbox

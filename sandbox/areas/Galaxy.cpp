@@ -1,0 +1,9 @@
+#include "sandbox/World.h"
+
+namespace sandbox {
+
+Galaxy::Galaxy(World& owner) : Area(owner) {}
+
+void Galaxy::sendStartUp() {}
+
+}  // namespace sandbox

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "sandbox/Area.h"
+
+namespace sandbox {
+
+/// Trading and rankings.
+class Market : public Area {
+public:
+    explicit Market(World& owner);
+};
+
+}  // namespace sandbox

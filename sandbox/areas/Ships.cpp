@@ -1,0 +1,9 @@
+#include "sandbox/World.h"
+
+namespace sandbox {
+
+Ships::Ships(World& owner) : Area(owner) {}
+
+void Ships::sendStartUp() {}
+
+}  // namespace sandbox

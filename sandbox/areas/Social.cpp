@@ -1,0 +1,9 @@
+#include "sandbox/World.h"
+
+namespace sandbox {
+
+Social::Social(World& owner) : Area(owner) {}
+
+void Social::sendStartUp() {}
+
+}  // namespace sandbox
