@@ -15,6 +15,9 @@ public:
     bool FindKeyWord(std::string_view text) const { return FindKeyWordEn(text); }
     /// Chat is not filtered.
     bool FindKeyWordChat(std::string_view text) const { return FindKeyWordChatEn(text); }
+    /// The words come from the pack alone, so these read nothing.
+    int ReadFile(std::string_view /*path*/) { return 0; }
+    int ReadFileChat(std::string_view /*path*/) { return 0; }
 
     const PropertyMap& FindPropertyMap(int id) const { return table_.FindPropertyMap(id); }
     const RowIndex& GetAllFirstProperty() const { return table_.GetAllFirstProperty(); }

@@ -29,11 +29,6 @@ struct AudioPlayerTest : GameTest {
                  entry("EBomb", "3", kEffect) + entry("EThor", "2", kEffect) + entry("EThor", "3", kEffect) +
                  entry("unknown", "0", kEffect));
     }
-    void TearDown() override {
-        AudioPlayer::destory();
-        engine::audio().close();
-        GameTest::TearDown();
-    }
 
     void useTable(const std::string& entries) {
         overrideAsset(kTable, "<plist><dict><key>audios</key><array>" + entries + "</array></dict></plist>");
@@ -41,6 +36,23 @@ struct AudioPlayerTest : GameTest {
     }
     static AudioPlayer& player() { return *AudioPlayer::getInstance(); }
 };
+
+TEST(GameTestFixture, LeavesNoSoundAndNoSwitchToTheNextTest) {
+    struct Run : GameTest {
+        Run() { SetUp(); }
+        ~Run() override { TearDown(); }
+        void TestBody() override {}
+    };
+    for (int turn = 0; turn < 2; ++turn) {
+        const Run run;
+        AudioPlayer& player = *AudioPlayer::getInstance();
+        EXPECT_FALSE(player.isMusicPlaying());
+        EXPECT_TRUE(player.isEffectEnabled());
+        player.play(Sound::GalaxyMusic);
+        player.setEffectEnabled(false);
+        ASSERT_TRUE(player.isMusicPlaying());
+    }
+}
 
 TEST(AudioPlistSetTest, AFileIsKnownByItsExactBaseNameAfterAFolder) {
     const std::pair<const char*, Sound> cases[] = {

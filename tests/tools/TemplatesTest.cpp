@@ -108,7 +108,7 @@ TEST(Templates, Expand) {
              {R"(<t:define name="a">(<t:body/>)</t:define><t:define name="b"><t:a>[<t:body/>]</t:a></t:define>
                  <t:b><t:b>x</t:b></t:b>)",
               "([([x])])"},
-             {R"(<t:define name="r"><t:if test="n">${n}<t:r n="${n-1}"/></t:if></t:define><t:r n="3"/>)", "321"},
+             {R"(<t:define name="r" n="0"><t:if test="n">${n}<t:r n="${n-1}"/></t:if></t:define><t:r n="3"/>)", "321"},
          })
         EXPECT_EQ(expanded(source), result) << source;
 }
@@ -128,6 +128,7 @@ TEST(Templates, ErrorsNameTheirLine) {
              {"\n<a x='1' x='2'/>", "a.xml:2: error: malformed XML"},
              {"<a><t:set name='v' value='1'/></a>\n<b x='${v}'/>", "a.xml:2: error: unknown variable"},
              {"\n<t:missing/>", "a.xml:2: error: unknown template"},
+             {"<t:define name='p' width='1'/>\n<t:p widht='2'/>", "a.xml:2: error: <t:p> has no parameter \"widht\""},
              {"\n<t:each rows='missing'/>", "a.xml:2: error: unknown rows"},
              {"<t:each><t:rows>\na | b\n<!--\n-->\n1</t:rows></t:each>", "a.xml:5: error: the row has 1 cells"},
              {"<t:each><t:rows>a\n1\nx</t:rows>\n<b c='${a*2}'/></t:each>",

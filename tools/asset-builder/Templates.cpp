@@ -222,7 +222,10 @@ private:
         const Element& definition = **found;
 
         Scope inside{.outer = &scope, .call = &source, .caller = &scope};
-        for (const auto& [name, value] : source.attributes) inside.variables[name] = scope.fill(value, source.place);
+        for (const auto& [name, value] : source.attributes) {
+            if (!definition.find(name)) source.fail("<" + source.name + "> has no parameter " + inQuotes(name));
+            inside.variables[name] = scope.fill(value, source.place);
+        }
         const auto* outerOrigin = std::exchange(origin_, &placeOf(source));
         const int depth = callDepth_++;
         try {

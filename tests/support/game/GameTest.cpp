@@ -1,12 +1,16 @@
 #include "tests/support/game/GameTest.h"
 
 #include "Common/AssetPaths.h"
+#include "Common/AudioPlayer.h"
 #include "Common/Diagnostics.h"
 #include "SourceCtrl/SourceCtrl.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
 #include "engine/scene/FrameCache.h"
 
 GameTest::~GameTest() {
+    AudioPlayer::destory();
+    engine::audio().close();
     if (!packOverrides_.empty()) SourceCtrl::releaseSourceCtrl();
 }
 
