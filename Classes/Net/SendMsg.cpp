@@ -1,6 +1,7 @@
 #include "Net/SendMsg.h"
 
 #include "Net/Records/Buildings.h"
+#include "Net/Records/Galaxy.h"
 
 RequestBuffer SendMsg::getSendMsg(int id) {
     switch (id) {
@@ -9,6 +10,8 @@ RequestBuffer SendMsg::getSendMsg(int id) {
             // Player
 
             // Galaxy
+        case MSG_REQUEST_GALAXY::kId:
+            return getGalaxyInfo();
 
             // Buildings
 

@@ -1,6 +1,8 @@
 #include "tests/support/game/StateTest.h"
 
 #include "Common/Widgets/Alert.h"
+#include "Ctrl/GalaxyMapCtrl.h"
+#include "Ctrl/RadarInfoCtrl.h"
 #include "engine/core/NotificationCenter.h"
 
 void StateTest::SetUp() {
@@ -12,11 +14,15 @@ void StateTest::SetUp() {
 }
 
 void StateTest::TearDown() {
+    GalaxyMapCtrl::releaseGalaxyMapCtrl();
+    RadarInfoCtrl::releaseRadarInfoCtrl();
     PlayerInfoCtrl::releasePlayerInfoCtrl();
     GameTest::TearDown();
 }
 
 void StateTest::startAfresh() {
+    GalaxyMapCtrl::releaseGalaxyMapCtrl();
+    RadarInfoCtrl::releaseRadarInfoCtrl();
     PlayerInfoCtrl::releasePlayerInfoCtrl();
     playerState().initMesageFunc();
     playerState().getPlayerInfo().playerId = kPlayerId;
