@@ -5,6 +5,11 @@
 
 namespace sandbox {
 
+std::string wrongLength(const SMessage& request, size_t expected) {
+    return engine::concat("request ", request.GetMsgID(), " has ", request.GetMsgLength(), " bytes in place of ",
+                          expected);
+}
+
 void Area::route(const RecordHandler& handler, size_t shortest, size_t longest) {
     world.routes_[handler.id] = {handler.handler, shortest, longest};
 }
@@ -30,9 +35,7 @@ std::optional<std::string> World::handle(const SMessage& request) {
     if (found == routes_.end()) return engine::concat("no handler for request ", request.GetMsgID());
     const Route& route = found->second;
     const size_t length = request.GetMsgLength();
-    if (length < route.shortest || length > route.longest) {
-        return engine::concat("request ", request.GetMsgID(), " has ", length, " bytes in place of ", route.longest);
-    }
+    if (length < route.shortest || length > route.longest) return wrongLength(request, route.longest);
     tick();
     route.handler(request);
     return std::nullopt;

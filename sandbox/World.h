@@ -18,6 +18,9 @@
 
 namespace sandbox {
 
+/// The complaint about a request that is not as long as it should be.
+std::string wrongLength(const SMessage& request, size_t expected);
+
 /// One player's game as the server holds it. It knows nothing of sockets: requests go in through
 /// handle(), and answers gather until they are taken.
 class World {
