@@ -2,8 +2,10 @@
 
 #include "Net/Records/Buildings.h"
 #include "Net/Records/Galaxy.h"
+#include "Net/Records/Research.h"
 
-RequestBuffer SendMsg::getSendMsg(int id) {
+    RequestBuffer
+    SendMsg::getSendMsg(int id) {
     switch (id) {
             // Login
 
@@ -14,6 +16,12 @@ RequestBuffer SendMsg::getSendMsg(int id) {
             return getGalaxyInfo();
 
             // Buildings
+        case MSG_REQUEST_BUILDINFO::kId:
+            return getRequestBuildInfo();
+        case MSG_REQUEST_TECHUPGRADEINFO::kId:
+            return get_MSG_REQUEST_TECHUPGRADEINFO();
+        case MSG_REQUEST_TIMEQUEUE::kId:
+            return get_MSG_REQUEST_TIMEQUEUE();
 
             // Ships and fleets
 
