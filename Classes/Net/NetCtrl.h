@@ -17,11 +17,14 @@ public:
     /// Empties the send pool and gives what was waiting in it.
     std::deque<RequestBuffer> takeSendPool();
 
+    void setSessionKey(std::string_view key) { sessionKey_ = key; }
+
     uint32_t nextSequenceNumber() { return sequence_++; }
     /// Resets all that belongs to one connection.
     void initSocketData();
 
 private:
+    std::string sessionKey_;
     std::mutex sendMutex_;
     std::deque<RequestBuffer> sendPool_;
     std::atomic<uint32_t> sequence_ = 0;
