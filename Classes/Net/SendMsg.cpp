@@ -1,6 +1,7 @@
 #include "Net/SendMsg.h"
 
 #include "Net/Records/Buildings.h"
+#include "Net/Records/Commanders.h"
 #include "Net/Records/Galaxy.h"
 #include "Net/Records/Research.h"
 
@@ -26,6 +27,10 @@
             // Ships and fleets
 
             // Commanders
+        case MSG_REQUEST_COMMANDERINFOARRANGE::kId:
+            return stamp<MSG_REQUEST_COMMANDERINFOARRANGE>();
+        case MSG_REQUEST_EXTRACT_COMMANDERCARD::kId:
+            return get_MSG_REQUEST_EXTRACT_COMMANDERCARD();
 
             // Corps
 
