@@ -1,6 +1,7 @@
 #include "Ctrl/PlayerInfo.h"
 
 #include "Ctrl/Arithmetic.h"
+#include "Ctrl/PlayerInfoCtrl.h"
 
 namespace {
 
@@ -27,4 +28,8 @@ void addStock(MSG_RESP_PLAYERRESOURCE& resources, Resource resource, int64_t amo
 
 void reduceStock(MSG_RESP_PLAYERRESOURCE& resources, Resource resource, int64_t amount) {
     changeStock(resources, resource, [=](auto stock) { return reduced(stock, amount); });
+}
+
+bool PlayerInfo::IsBegCanStoreNum(int slots) const {
+    return int64_t{playerState().GetPropsInfoCtrl().getBagPropsNum()} + slots <= getPropsPack();
 }

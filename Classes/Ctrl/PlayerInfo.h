@@ -26,4 +26,8 @@ struct PlayerInfo {
     bool isAccountBound = false;
     int32_t signInState = -1;  ///< the daily award that is due; negative for none
     int32_t ratingState = -1;
+
+    int getPropsPack() const { return role.bagCapacity; }
+    /// Whether the bag has that many free slots.
+    bool IsBegCanStoreNum(int slots) const;
 };

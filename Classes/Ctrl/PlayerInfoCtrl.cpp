@@ -1,5 +1,8 @@
 #include "Ctrl/PlayerInfoCtrl.h"
 
+#include "App/MainViewCtrl.h"
+#include "Net/NetCtrl.h"
+#include "engine/core/Files.h"
 #include "engine/core/NotificationCenter.h"
 
 namespace {
@@ -9,7 +12,11 @@ engine::Ref<PlayerInfoCtrl>& instance() { return engine::service<engine::Ref<Pla
 }  // namespace
 
 PlayerInfoCtrl& PlayerInfoCtrl::sharePlayerInfoCtrl() {
-    if (!instance()) instance() = engine::make<PlayerInfoCtrl>();
+    if (!instance()) {
+        instance() = engine::make<PlayerInfoCtrl>();
+        instance()->initPlayerInfo();
+        instance()->initsubInfoCtrl();
+    }
     return *instance();
 }
 
@@ -27,12 +34,51 @@ std::array<CModuleBase*, 12> PlayerInfoCtrl::subControllers() {
 }
 
 void PlayerInfoCtrl::initMesageFunc() {
+    ClearMsg();
+    addHandlers();
     for (CModuleBase* controller : subControllers()) controller->Init();
+    AddLoadingMsg();
+}
+
+void PlayerInfoCtrl::initPlayerInfo() {
+    player_ = {};
+    randomNames_ = RandomNames(engine::files().read("randomnames.zh").value_or(""));
+}
+
+void PlayerInfoCtrl::initsubInfoCtrl() {
+    for (CModuleBase* controller : subControllers()) controller->clear();
 }
 
 void PlayerInfoCtrl::clear() {
+    registerFlag_ = 0;
+    registerName_.clear();
     player_ = {};
-    for (CModuleBase* controller : subControllers()) controller->clear();
+    timeQueues_ = {};
+    initsubInfoCtrl();
+}
+
+void PlayerInfoCtrl::SetPlayerInfo(uint64_t accountId, std::string_view registerName, std::string_view sessionKey) {
+    player_.accountId = accountId;
+    registerFlag_ = 0;
+    setRegisterName(registerName);
+    net().setSessionKey(sessionKey);
+    MainViewCtrl::shareMainViewCtrl()->setLoadingStep(MainViewCtrl::LoadingStep::Connect);
+}
+
+void PlayerInfoCtrl::setRegisterName(std::string_view name) {
+    registerName_ = NameText(name).str();
+    std::erase(registerName_, ' ');
+}
+
+void PlayerInfoCtrl::AddLoadingMsg() {
+    awaited_ = {1061, MSG_ROLE_INFO::kId, MSG_RESP_TASKINFO::kId, MSG_RESP_PLAYERRESOURCE::kId, 1203};
+}
+
+void PlayerInfoCtrl::SetLoadingFinish() { MainViewCtrl::shareMainViewCtrl()->setLoadingFinish(); }
+
+void PlayerInfoCtrl::setPlayerTaskInfo(const MSG_RESP_TASKINFO& quests) {
+    tasks_.setTaskInfo(quests);
+    SendClientMessage(MSG_LOCAL_TASKINFO);
 }
 
 void PlayerInfoCtrl::SendClientMessage(ClientNotification id, std::string_view payload) {
@@ -42,6 +88,7 @@ void PlayerInfoCtrl::SendClientMessage(ClientNotification id, std::string_view p
 
 void PlayerInfoCtrl::setPlayerRoleInfo(const MSG_ROLE_INFO& role) {
     player_.role = role;
+    setRegisterName(player_.role.name.view());
     SendClientMessage(MSG_LOCAL_ROLEINFO);
 }
 
@@ -58,4 +105,10 @@ void PlayerInfoCtrl::addCommonResource(Resource resource, int64_t amount, Notify
 void PlayerInfoCtrl::reduceCommonResource(Resource resource, int64_t amount, Notify notify) {
     reduceStock(player_.resources, resource, amount);
     if (notify == Notify::Yes) SendClientMessage(MSG_LOCAL_RESOURCE_CHANGED);
+}
+
+void PlayerInfoCtrl::moveHome(int mapBlock, int galaxyId) {
+    player_.role.homeMapBlock = mapBlock;
+    player_.role.homeGalaxyId = galaxyId;
+    setPlayerRoleInfo(player_.role);
 }

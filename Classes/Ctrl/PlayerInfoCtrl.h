@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 
 #include "Ctrl/BuildInfoCtrl.h"
 #include "Ctrl/CCommanderCtrl.h"
@@ -12,9 +13,12 @@
 #include "Ctrl/FrightInfoCtrl.h"
 #include "Ctrl/PlayerInfo.h"
 #include "Ctrl/PropsInfoCtrl.h"
+#include "Ctrl/RandomNames.h"
 #include "Ctrl/ShipInfoCtrl.h"
 #include "Ctrl/TaskInfoCtrl.h"
 #include "Ctrl/TechInfoCtrl.h"
+#include "Net/Records/Account.h"
+#include "engine/core/Clock.h"
 
 /// Whether a change of a stock is announced at once.
 enum class Notify : bool { No, Yes };
@@ -33,6 +37,44 @@ public:
     /// Posts a client notification, with a copy of the payload if it has one.
     static void SendClientMessage(ClientNotification id, std::string_view payload = {});
 
+    // Login data.
+
+    /// Ends a successful sign-in, and moves loading on to the connection.
+    void SetPlayerInfo(uint64_t accountId, std::string_view registerName, std::string_view sessionKey);
+    /// Keeps the first 31 bytes, less their blanks.
+    void setRegisterName(std::string_view name);
+    const std::string& getRegetstName() const { return registerName_; }
+    /// 1 when a new role is to be registered.
+    int getRegisterFlag() const { return registerFlag_; }
+    void setRegisterFlag(int flag) { registerFlag_ = flag; }
+    /// -1 for none.
+    int GetGameServerId() const { return gameServerId_; }
+    void SetGameServerId(int id) { gameServerId_ = id; }
+    const std::optional<MSG_RESP_GAMESERVERLIST>& getGameServerList() const { return gameServers_; }
+    void setGameServerList(const MSG_RESP_GAMESERVERLIST& list) { gameServers_ = list; }
+    static constexpr int getPlatId() { return 1014219901; }
+    std::string getRandomName() const { return randomNames_.draw(); }
+
+    /// Friends from the social platform are accepted and not used.
+    void AddFacebookFriend(uint64_t /*accountId*/, uint64_t /*friendId*/, std::string_view /*name*/) {}
+    void AddFacebookFriendEnd() {}
+
+    // Loading, which ends when each awaited message has arrived.
+
+    void AddLoadingMsg();
+    void AddInitMsg(int id) { awaited_.insert(id); }
+    /// Notes an arrival. True for the one that ends loading.
+    bool CheckInitMsg(int id) { return awaited_.erase(id) && awaited_.empty(); }
+    void ClearInitMsg() { awaited_.clear(); }
+    void SetLoadingFinish();
+
+    /// Notes that the role record, which holds the server's time, has just arrived.
+    void saveServerTime() { roleArrival_ = engine::clock::now(); }
+    /// Whole seconds since then.
+    int64_t getElapseTime() const { return (engine::clock::now() - roleArrival_) / std::chrono::seconds(1); }
+
+    // The player's records.
+
     PlayerInfo& getPlayerInfo() { return player_; }
     uint64_t getVunId() const { return player_.accountId; }
     int getGuid() const { return player_.playerId; }
@@ -43,9 +85,29 @@ public:
     MSG_RESP_PLAYERRESOURCE& getPlayerResourceInfo() { return player_.resources; }
     void setPlayerResourceInfo(const MSG_RESP_PLAYERRESOURCE& resources);
 
+    const MSG_RESP_TASKINFO& getPlayerTaskInfo() const { return tasks_.taskInfo(); }
+    void setPlayerTaskInfo(const MSG_RESP_TASKINFO& quests);
+
+    void moveHome(int mapBlock, int galaxyId);
+    int getBadge() const { return player_.role.badges; }
     int64_t stock(Resource resource) const { return stockOf(player_.resources, resource); }
     void addCommonResource(Resource resource, int64_t amount, Notify notify);
     void reduceCommonResource(Resource resource, int64_t amount, Notify notify);
+
+    // Timed effects and production.
+
+    /// Each queue's seconds count from `receivedAt`. One that has run out stays in the list.
+    struct TimeQueues {
+        std::vector<MSG_RESP_TIMEQUEUE_TEMP> entries;
+        engine::clock::TimePoint receivedAt;
+    };
+    const TimeQueues& GetTimeQueue() const { return timeQueues_; }
+    /// Whether it is listed, even if it has run out.
+    bool isHaveTimeQueueStateByType(enPlayerTimeQueueType type) const;
+    /// Negative when more were used than the day allows.
+    int getAvableLuckyDrawTimes() const;
+    /// The bonus that the effect gives while it runs, as a fraction.
+    float GetBufferValue(enPlayerTimeQueueType type) const { return runningBonus(type) / 100.0f; }
 
     BuildInfoCtrl& GetBulidInfoCtrl() { return buildings_; }
     TaskInfoCtrl& GetTaskInfoCtrl() { return tasks_; }
@@ -60,10 +122,38 @@ public:
     CConsortiaInfoCtrl& GetConsortiaInfoCtrl() { return corps_; }
 
 private:
+    void initPlayerInfo();
+    void initsubInfoCtrl();
+
     /// In the order in which they subscribe, and so hear a message that they share.
     std::array<CModuleBase*, 12> subControllers();
 
+    void addHandlers();
+    void onRoleInfo(const MSG_ROLE_INFO& role);
+    void onRenamed(const MSG_RESP_UPDATEPLAYERNAME& answer);
+    void onNameFlag(const MSG_RESP_MODIFY_NAME_FLAG& answer) { player_.hasChosenName = answer.hasChosenName; }
+    void onLotteryStatus(const MSG_RESP_LOTTERYSTATUS& status) { player_.role.drawsUsed = status.drawsUsed; }
+    void onHomeMoved(const MSG_RESP_MOVEHOME& move);
+    void onTimeQueues(const MSG_RESP_TIMEQUEUE&, std::span<const MSG_RESP_TIMEQUEUE_TEMP> queues);
+    void onRating(const MSG_RESP_START_RATING& answer) { player_.ratingState = answer.ratingState; }
+    void onPortraitSet(const MSG_RESP_SET_HEADPORTRAIT& answer);
+    void onSignInInfo(const MSG_RESP_SIGNIN_INFO& info);
+    void onSignIn(const MSG_RESP_SIGNIN& award);
+    void onResourcesBought(const MSG_RESP_BUY_RESOURCE& purchase);
+    void onRecvAccountBindResult(const CLIENT_ACCOUNT_BIND_RESULT& binding);
+
+    /// In percent.
+    int runningBonus(enPlayerTimeQueueType type) const;
+
     PlayerInfo player_;
+    int registerFlag_ = 0;
+    std::string registerName_;
+    int gameServerId_ = -1;
+    std::optional<MSG_RESP_GAMESERVERLIST> gameServers_;
+    RandomNames randomNames_;
+    std::set<int> awaited_;
+    engine::clock::TimePoint roleArrival_ = engine::clock::now();
+    TimeQueues timeQueues_;
 
     BuildInfoCtrl buildings_;
     TaskInfoCtrl tasks_;

@@ -11,6 +11,16 @@
             // Login
 
             // Player
+        case MSG_REQUEST_USEPROPS::kId:
+            return getRequestUseProps();
+        case MSG_REQUEST_TASKINFO::kId:
+            return getMsgTaskInfo();
+        case MSG_REQUEST_ADDPACK::kId:
+            return get_MSG_REQUEST_ADDPACK();
+        case MSG_REQUEST_ONLINEAWARD::kId:
+            return get_MSG_REQUEST_ONLINEAWARD();
+        case MSG_REQUEST_GETONLINEAWARD::kId:
+            return get_MSG_REQUEST_GETONLINEAWARD();
 
             // Galaxy
         case MSG_REQUEST_GALAXY::kId:
@@ -35,6 +45,8 @@
             // Corps
 
             // Account
+        case MSG_REQUEST_START_RATING::kId:
+            return get_MSG_REQUEST_START_RATING();
 
         default:
             return {};

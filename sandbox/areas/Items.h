@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Ctrl/ItemStacks.h"
 #include "sandbox/Area.h"
 
 namespace sandbox {
@@ -10,6 +11,12 @@ public:
     explicit Items(World& owner);
 
     void sendStartUp();
+
+    /// These two change the bag and send nothing. Taking fails when there are too few.
+    void give(int itemId, int count, bool bound) { bag.add(itemId, count, bound); }
+    bool take(int itemId, int count, bool bound);
+
+    ItemStacks bag, warehouse;
 };
 
 }  // namespace sandbox

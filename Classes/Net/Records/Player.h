@@ -80,3 +80,83 @@ struct [[gnu::packed]] MSG_RESP_GAINLOTTERY : MsgHead {
     int32_t bound;
 };
 static_assert(sizeof(MSG_RESP_GAINLOTTERY) == 92);
+
+struct [[gnu::packed]] MSG_REQUEST_GAINLOTTERY : RequestHead {
+    static constexpr uint16_t kId = 1082;
+    int32_t drawType;
+};
+static_assert(sizeof(MSG_REQUEST_GAINLOTTERY) == 16);
+
+struct [[gnu::packed]] MSG_RESP_LOTTERYSTATUS : MsgHead {
+    static constexpr uint16_t kId = 1084;
+    int32_t drawsUsed;
+};
+static_assert(sizeof(MSG_RESP_LOTTERYSTATUS) == 8);
+
+struct [[gnu::packed]] MSG_REQUEST_CREATEROLE : RequestHead {
+    static constexpr uint16_t kId = 1008;
+    NameText name;
+    int32_t value;
+};
+static_assert(sizeof(MSG_REQUEST_CREATEROLE) == 48);
+
+struct [[gnu::packed]] MSG_REQUEST_UPDATEPLAYERNAME : RequestHead {
+    static constexpr uint16_t kId = 1024;
+    NameText name;
+};
+static_assert(sizeof(MSG_REQUEST_UPDATEPLAYERNAME) == 44);
+
+struct [[gnu::packed]] MSG_RESP_UPDATEPLAYERNAME : MsgHead {
+    static constexpr uint16_t kId = 1025;
+    int8_t result;  ///< 0 when the name was accepted
+    NameText name;
+};
+static_assert(sizeof(MSG_RESP_UPDATEPLAYERNAME) == 37);
+
+struct [[gnu::packed]] MSG_RESP_MODIFY_NAME_FLAG : MsgHead {
+    static constexpr uint16_t kId = 1026;
+    int32_t hasChosenName;
+};
+static_assert(sizeof(MSG_RESP_MODIFY_NAME_FLAG) == 8);
+
+struct [[gnu::packed]] MSG_RESP_MOVEHOME : MsgHead {
+    static constexpr uint16_t kId = 1111;
+    static constexpr int kPaid = -1;
+    Unread<32> unread4;
+    int32_t mapBlock;
+    int32_t galaxyId;
+    int32_t result;  ///< 0 when the home has moved
+    int32_t itemId;
+    int32_t bound;  ///< kPaid when the item was bought on the spot
+};
+static_assert(sizeof(MSG_RESP_MOVEHOME) == 56);
+
+/// The timed effects. Those from FundsStar on also change the look of the home star.
+enum class enPlayerTimeQueueType : int32_t {
+    BuildQueues = 0,
+    Truce = 1,
+    MetalBoost = 2,
+    He3Boost = 3,
+    FundsBoost = 4,
+    DoubleFunds = 5,
+    TruceBarred = 6,
+    Prosperity = 7,  ///< more of every resource, and two more lucky draws a day
+    FundsStar = 10,
+    MetalStar = 11,
+    He3Star = 12,
+    PlainStar = 13,
+    BountyStar = 14,
+};
+
+struct [[gnu::packed]] MSG_RESP_TIMEQUEUE_TEMP {
+    enPlayerTimeQueueType type;
+    int32_t remainingSeconds;
+};
+static_assert(sizeof(MSG_RESP_TIMEQUEUE_TEMP) == 8);
+
+struct [[gnu::packed]] MSG_RESP_TIMEQUEUE : MsgHead {
+    static constexpr uint16_t kId = 1225;
+    using Entry = MSG_RESP_TIMEQUEUE_TEMP;
+    int32_t count;
+};
+static_assert(sizeof(MSG_RESP_TIMEQUEUE) == 8);
