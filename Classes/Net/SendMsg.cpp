@@ -1,14 +1,23 @@
 #include "Net/SendMsg.h"
 
+#include "Net/NetCtrl.h"
 #include "Net/Records/Buildings.h"
 #include "Net/Records/Commanders.h"
 #include "Net/Records/Galaxy.h"
+#include "Net/Records/Login.h"
 #include "Net/Records/Research.h"
 
-    RequestBuffer
-    SendMsg::getSendMsg(int id) {
+RequestBuffer SendMsg::getSendMsg(int id) {
     switch (id) {
             // Login
+        case MSG_CLIENT_LOGINTOG::kId:
+            return getMsgLoginToGame(net().loginData(), takeSequenceNumber());
+        case MSG_REQUEST_PLAYERINFO::kId:
+            return getPlayerInfo();
+        case MSG_GAME_CLOSECLIENT::kId:
+            return getCloseClient();
+        case MSG_GAME_CLIENTACTIVE::kId:
+            return getMsgHeatbeat(net().loginData(), takeSequenceNumber());
 
             // Player
         case MSG_REQUEST_USEPROPS::kId:

@@ -99,3 +99,12 @@ struct [[gnu::packed]] MSG_RESP_RECONNECTGAME : MsgHead {
     static constexpr uint16_t kId = 1023;
 };
 static_assert(sizeof(MSG_RESP_RECONNECTGAME) == 4);
+
+/// Whether a name is free for a new role.
+struct [[gnu::packed]] MSG_RESP_CHECKREGISTERNAME : MsgHead {
+    static constexpr uint16_t kId = 1918;
+    Unread<8> reserved;
+    NameText name;
+    int32_t result = 0;  ///< 0 accepts the name
+};
+static_assert(sizeof(MSG_RESP_CHECKREGISTERNAME) == 48);
