@@ -59,6 +59,14 @@ public:
     Visit visit;
 
 private:
+    template <class Record>
+    static Record blankRecord() {
+        Record record{};
+        record.msgLength = sizeof record;
+        record.msgId = Record::kId;
+        return record;
+    }
+
     void on_MSG_RESP_MAPBLOCK(const MSG_RESP_MAPBLOCK& map) { blockCount_ = map.blockCount; }
     void on_MSG_RESP_MAPAREA(const MSG_RESP_MAPAREA& area) { appendMapData(area); }
     void on_MSG_RESP_MAPBLOCKFIGHT(const MSG_RESP_MAPBLOCKFIGHT& answer) { blockFight_ = answer; }
@@ -66,8 +74,8 @@ private:
 
     int blockCount_ = 0;
     std::deque<MSG_RESP_MAPAREA> areas_;
-    MSG_RESP_MAPBLOCKFIGHT blockFight_{{sizeof blockFight_, MSG_RESP_MAPBLOCKFIGHT::kId}};
-    MSG_RESP_MAPBLOCKUSERINFO blockUsers_{{sizeof blockUsers_, MSG_RESP_MAPBLOCKUSERINFO::kId}};
+    MSG_RESP_MAPBLOCKFIGHT blockFight_ = blankRecord<MSG_RESP_MAPBLOCKFIGHT>();
+    MSG_RESP_MAPBLOCKUSERINFO blockUsers_ = blankRecord<MSG_RESP_MAPBLOCKUSERINFO>();
 };
 
 inline GalaxyMapCtrl& galaxyMap() { return GalaxyMapCtrl::shareGalaxyMapCtrl(); }
