@@ -52,6 +52,8 @@ RequestBuffer SendMsg::getSendMsg(int id) {
             return get_MSG_REQUEST_EXTRACT_COMMANDERCARD();
 
             // Corps
+        case MSG_REQUEST_CONSORTIAATTACK_NOTICE::kId:
+            return get_MSG_REQUEST_CONSORTIAATTACK_NOTICE();
 
             // Account
         case MSG_REQUEST_START_RATING::kId:
