@@ -37,6 +37,11 @@ void NotificationCenter::post(std::string_view name, Object* object) {
     --channel.runningPosts;
 }
 
+bool NotificationCenter::isObserved(std::string_view name) const {
+    const auto found = channels_.find(name);
+    return found != channels_.end() && std::ranges::any_of(found->second.handlers, [](auto& h) { return bool(h); });
+}
+
 size_t NotificationCenter::observerCount() const {
     size_t count = 0;
     for (const auto& [name, channel] : channels_) {

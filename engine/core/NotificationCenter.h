@@ -22,6 +22,7 @@ public:
 
     void post(std::string_view name, Object* object = nullptr);
 
+    bool isObserved(std::string_view name) const;
     size_t observerCount() const;
 
 private:
