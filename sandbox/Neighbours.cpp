@@ -75,7 +75,7 @@ std::optional<Neighbour> neighbourAt(int galaxyId) {
         .name = engine::concat(kGivenNames[roll(galaxyId, GivenName, std::size(kGivenNames))], " ",
                                kFamilyNames[roll(galaxyId, FamilyName, std::size(kFamilyNames))]),
         .level = size * kLevelsPerSize + roll(galaxyId, Level, kLevelsPerSize),
-        .portraitId = 1 + roll(galaxyId, Portrait, kPortraits),
+        .portraitId = roll(galaxyId, Portrait, kPortraits),
         .corpsId = corps <= Neighbour::kCorpsCount ? corps : Neighbour::kNoCorps,
     };
 }
