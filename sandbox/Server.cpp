@@ -198,7 +198,8 @@ void Server::receive(Session& session, const SMessage& request) {
         if (!routed(&Server::onGameServerLogin) && !session.greeted) {
             complain(engine::concat("request ", id, " came before the login"));
         }
-    } else if (!routed(&Server::onPlayerInfo, &Server::onHeartbeat)) {
+    } else if (!routed(&Server::onPlayerInfo, &Server::onHeartbeat, &Server::onServerList,
+                       &Server::onDeleteCharacter)) {
         if (auto complaint = session.account->world->handle(request)) complain(std::move(*complaint));
     }
 }
@@ -276,6 +277,20 @@ void Server::onGameServerLogin(Session& session, const MSG_CLIENT_LOGINTOG& requ
 }
 
 void Server::onPlayerInfo(Session& session, const MSG_REQUEST_PLAYERINFO&) { session.account->world->sendStartUp(); }
+
+void Server::onServerList(Session& session, const MSG_REQUEST_GAMESERVERLIST&) {
+    constexpr uint8_t kListed = 3;  // all lead here
+    MSG_RESP_GAMESERVERLIST list{};
+    for (uint8_t number = kGameServerId; number < kListed; ++number) appendEntry(list, number);
+    session.account->world->send(list);
+}
+
+void Server::onDeleteCharacter(Session& session, const MSG_REQUEST_DELETESERVER& request) {
+    if (request.accountId != session.account->accountId) return complain("a player asks to delete another's character");
+    forwardOutbox(session);
+    session.account->startOver(Profile::NewPlayer);
+    send(session, toWire(MSG_RESP_DELETESERVER{}));
+}
 
 void Server::onEcho(Session& session, const Echo& request) {
     if (!session.account) return;

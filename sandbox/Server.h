@@ -2,6 +2,7 @@
 
 #include <list>
 
+#include "Net/Records/Account.h"
 #include "Net/Records/Login.h"
 #include "sandbox/Sockets.h"
 #include "sandbox/WebServices.h"
@@ -132,6 +133,8 @@ private:
     void onLoginServerLogin(Session& session, const MSG_CLIENT_LOGINTOL& request);
     void onGameServerLogin(Session& session, const MSG_CLIENT_LOGINTOG& request);
     void onPlayerInfo(Session& session, const MSG_REQUEST_PLAYERINFO& request);
+    void onServerList(Session& session, const MSG_REQUEST_GAMESERVERLIST& request);
+    void onDeleteCharacter(Session& session, const MSG_REQUEST_DELETESERVER& request);
     void onHeartbeat(Session&, const MSG_GAME_CLIENTACTIVE&) {}
     void onClose(Session& session, const MSG_GAME_CLOSECLIENT&) { session.link.close(); }
     void onEcho(Session& session, const Echo& request);

@@ -139,7 +139,8 @@ void writeSeeds(const std::filesystem::path& corpus) {
 /// Changes one record, or the order of all, so that the stream stays sound.
 void mutate(Records& records, std::minstd_rand& chance) {
     enum Change { Insert, Remove, Repeat, Cut, PlantNumber, Scramble };
-    constexpr Change kChanges[] = {Insert, Remove, Repeat, Cut, PlantNumber, PlantNumber, PlantNumber, Scramble, Scramble};
+    constexpr Change kChanges[] = {Insert,      Remove,      Repeat,   Cut,     PlantNumber,
+                                   PlantNumber, PlantNumber, Scramble, Scramble};
     constexpr int32_t kNumbers[] = {0, 1, 2, 3, 10, 100, 127, 255, 32767, -1, -2, INT32_MAX, INT32_MIN};
     constexpr size_t kFixedPart = 64;  // where the results, counts and indexes are
     const auto anyOf = [&](auto& choices) -> auto& { return choices[chance() % std::size(choices)]; };

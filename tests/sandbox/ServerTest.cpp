@@ -59,13 +59,26 @@ TEST_F(SandboxServer, EachAccountKeepsItsOwnWorld) {
     EXPECT_EQ(role().name.view(), name);
 }
 
+TEST_F(SandboxServer, ADeletedCharacterIsRegisteredAnew) {
+    logIn(Profile::Established, [](sandbox::World& world) { world.player.resources.metal = 222; });
+    net().pushSendDataToPool(Wire(1085, 20).i64(12, account.accountId).bytes);
+    settle();
+
+    startAfresh();
+    connect(account);
+    EXPECT_EQ(int{next<MSG_CLIENT_LOGINTOG>().registerFlag}, 1);
+    settle();
+    EXPECT_NE(stockOf(resources(), Resource::Metal), 222);
+}
+
 TEST_F(SandboxServer, SaysWhatIsWrongWithARequest) {
     logIn();
-    for (const Wire& request : {Wire(2500, 12), Wire(1017, 12), Wire(1224, 400)}) net().pushSendDataToPool(request.bytes);
-    EXPECT_THAT(sentIds(), ElementsAre(2500, 1017, 1224));
+    for (const Wire& request : {Wire(2500, 12), Wire(1017, 12), Wire(1100, 400)})
+        net().pushSendDataToPool(request.bytes);
+    EXPECT_THAT(sentIds(), ElementsAre(2500, 1017, 1100));
     EXPECT_THAT(server.takeComplaints(),
                 ElementsAre("no handler for request 2500", "request 1017 has 12 bytes in place of 16",
-                            HasSubstr("request 1224 has 400 bytes")));
+                            HasSubstr("request 1100 has 400 bytes")));
     EXPECT_THAT(log.takeErrors(), HasSubstr("sandbox: no handler for request 2500"));
 }
 
@@ -79,7 +92,8 @@ TEST_F(SandboxServer, SettlingOutlastsSlowWritesAndLostLinks) {
     *server.faults() = {};
 
     int logins = server.logins();
-    for (const auto fault : {&sandbox::Server::dropLinks, &sandbox::Server::resetLinks, &sandbox::Server::orderReconnect}) {
+    for (const auto fault :
+         {&sandbox::Server::dropLinks, &sandbox::Server::resetLinks, &sandbox::Server::orderReconnect}) {
         server.world()->player.resources.metal = ++logins;
         (server.*fault)();
         settle();

@@ -21,7 +21,8 @@ struct Answer {
         const cJSON* node = root.get();
         std::istringstream keys(path);
         for (std::string key; std::getline(keys, key, '/');) {
-            node = cJSON_IsArray(node) ? cJSON_GetArrayItem(node, std::stoi(key)) : cJSON_GetObjectItem(node, key.c_str());
+            node =
+                cJSON_IsArray(node) ? cJSON_GetArrayItem(node, std::stoi(key)) : cJSON_GetObjectItem(node, key.c_str());
         }
         if (cJSON_IsNumber(node)) return engine::concat('#', node->valueint);
         return cJSON_IsString(node) ? node->valuestring : "(none)";

@@ -22,6 +22,12 @@ struct [[gnu::packed]] MSG_REQUEST_DELETESERVER : RequestHead {
 };
 static_assert(sizeof(MSG_REQUEST_DELETESERVER) == 20);
 
+struct [[gnu::packed]] MSG_RESP_DELETESERVER : MsgHead {
+    static constexpr uint16_t kId = 1086;
+    int32_t result;  ///< 1 to 9 and 11 to 17 are refusals; any other value means that it was deleted
+};
+static_assert(sizeof(MSG_RESP_DELETESERVER) == 8);
+
 struct [[gnu::packed]] MSG_REQUEST_SETLEADNUM : RequestHead {
     static constexpr uint16_t kId = 1913;
     int32_t tutorialStep;
