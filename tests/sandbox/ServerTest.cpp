@@ -73,12 +73,12 @@ TEST_F(SandboxServer, ADeletedCharacterIsRegisteredAnew) {
 
 TEST_F(SandboxServer, SaysWhatIsWrongWithARequest) {
     logIn();
-    for (const Wire& request : {Wire(2500, 12), Wire(1017, 12), Wire(1100, 400)})
+    for (const Wire& request : {Wire(2500, 12), Wire(1017, 12), Wire(1500, 400)})
         net().pushSendDataToPool(request.bytes);
-    EXPECT_THAT(sentIds(), ElementsAre(2500, 1017, 1100));
+    EXPECT_THAT(sentIds(), ElementsAre(2500, 1017, 1500));
     EXPECT_THAT(server.takeComplaints(),
                 ElementsAre("no handler for request 2500", "request 1017 has 12 bytes in place of 16",
-                            HasSubstr("request 1100 has 400 bytes")));
+                            HasSubstr("request 1500 has 400 bytes")));
     EXPECT_THAT(log.takeErrors(), HasSubstr("sandbox: no handler for request 2500"));
 }
 
