@@ -44,6 +44,12 @@ RequestBuffer SendMsg::getSendMsg(int id) {
             return get_MSG_REQUEST_TIMEQUEUE();
 
             // Ships and fleets
+        case MSG_REQUEST_CREATESHIPINFO::kId:
+            return get_MSG_REQUEST_CREATESHIPINFO();
+        case MSG_REQUEST_SHIPBODYUPGRADEINFO::kId:
+            return get_MSG_REQUEST_SHIPBODYUPGRADEINFO();
+        case MSG_REQUEST_LOADSHIPTEAMALL::kId:
+            return get_MSG_REQUEST_LOADSHIPTEAMALL();
 
             // Commanders
         case MSG_REQUEST_COMMANDERINFOARRANGE::kId:

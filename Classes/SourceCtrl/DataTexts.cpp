@@ -42,7 +42,7 @@ ShipKnowledge playerShips() {
         .designName =
             [ships](int designId) {
                 const ShipModelInfoEx* design = ships->GetShipModelInfo(designId, true);
-                return design ? design->name : "";
+                return design ? design->name.str() : "";
             },
     };
 }

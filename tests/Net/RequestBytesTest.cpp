@@ -11,6 +11,12 @@ struct Row {
 /// A request with the usual header, as the first of a connection.
 Wire request(int id, int length) { return Wire(id, length).i32(4, 0).i32(8, StateTest::kPlayerId); }
 
+/// Marks a run of ship slots as empty.
+Wire emptySlots(Wire wire, int offset, int slots) {
+    for (int slot = 0; slot < slots; ++slot) wire.i32(offset + 8 * slot, -1);
+    return wire;
+}
+
 // The bytes are written out here, apart from the records that the builders fill.
 std::vector<Row> everyRequest() {
     // clang-format off
@@ -48,12 +54,87 @@ std::vector<Row> everyRequest() {
         {"warehouse stock", [] { net().get_MSG_REQUEST_STORAGERESOURCE(); }, request(1236, 12)},
 
         // Ship
+        {"save design", [] { net().get_MSG_REQUEST_CREATESHIPMODEL("A", 5, std::array{101, 102}); },
+         request(1300, 148).text(12, "A").i16(44, 5).i16(46, 2).i16(48, 101).i16(50, 102)},
+        {"overfull design", [] { net().get_MSG_REQUEST_CREATESHIPMODEL(std::string(40, 'n'), 5, std::vector(60, 0x0101)); },
+         request(1300, 148).text(12, std::string(32, 'n')).i16(44, 5).i16(46, 50).text(48, std::string(100, 1))},
+        {"market design", [] { net().get_MSG_REQUEST_SHIPMODELINFO(7); },
+         request(1302, 16).i32(12, 7)},
+        {"delete design", [] { net().get_MSG_REQUEST_DELETESHIPMODEL(7); },
+         request(1305, 16).i32(12, 7)},
+        {"order ships", [] { net().get_MSG_REQUEST_CREATESHIP(7, 50, 3); },
+         request(1309, 24).i32(12, 7).i32(16, 50).i32(20, 3)},
+        {"cancel ships", [] { net().get_MSG_REQUEST_CANCELSHIP(2); },
+         request(1311, 16).i32(12, 2)},
+        {"ship queue", [] { net().get_MSG_REQUEST_CREATESHIPINFO(); },
+         request(1313, 12)},
+        {"ship queue by id", [] { net().sendMsgWithMsgId(1313); },
+         request(1313, 12)},
+        {"speed blueprint", [] { net().get_MSG_REQUEST_SPEEDSHIPBODYUPGRADE(9, 4, BlueprintKind::Hull, Payment::Vouchers); },
+         request(1344, 22).i32(12, 9).i32(16, 4).i8(21, 1)},
+        {"upgrade blueprint", [] { net().get_MSG_REQUEST_SHIPBODYUPGRADE(9, BlueprintKind::Part, BlueprintAction::Upgrade); },
+         request(1355, 18).i32(12, 9).i8(16, 1)},
+        {"recycle", [] { net().get_MSG_REQUEST_DESTROYSHIP(std::array{MSG_SHIPTEAM_NUM{7, 20}}); },
+         emptySlots(request(1364, 816), 16, 100).i32(12, 1).i32(16, 7).i32(20, 20)},
+        {"recycle too many", [] { net().get_MSG_REQUEST_DESTROYSHIP(std::vector<MSG_SHIPTEAM_NUM>(101)); },
+         emptySlots(request(1364, 816), 16, 100).i32(12, 100)},
+        {"speed ships", [] { net().get_MSG_REQUEST_SPEEDSHIP(2, Payment::Vouchers); },
+         request(1366, 20).i32(12, 2).i32(16, 1)},
+        {"blueprint upgrades", [] { net().get_MSG_REQUEST_SHIPBODYUPGRADEINFO(); },
+         request(1368, 12)},
+        {"blueprint upgrades by id", [] { net().sendMsgWithMsgId(1368); },
+         request(1368, 12)},
+        {"add deleted design", [] { net().get_MSG_REQUEST_ADDSHIPMODELDEL(7); },
+         request(1375, 16).i32(12, 7)},
+        {"unite flagship", [] { net().get_MSG_REQUEST_UNIONFLAGSHIP(7); },
+         request(1376, 16).i32(12, 7)},
+        {"upgrade flagship", [] { queueRequest(ShipBuilders::get_MSG_REQUEST_UPGRADEFLAGSHIP(7)); },
+         request(1378, 16).i32(12, 7)},
 
         // Galaxy
 
         // Player
 
         // Fleet
+        {"form fleet", [] { net().get_MSG_REQUEST_CREATESHIPTEAM("Fleet001", {{{}, {12, 50}}}, 3, 4, 1); },
+         emptySlots(request(1316, 122), 44, 9).text(12, "Fleet001").i32(52, 12).i32(56, 50).i32(116, 3).i8(120, 4).i8(121, 1)},
+        {"free ships", [] { net().get_MSG_REQUEST_ARRANGESHIPTEAM(1); },
+         request(1318, 16).i32(12, 1)},
+        {"edit fleet", [] { net().get_MSG_REQUEST_EDITSHIPTEAM(8, "F", {{{12, 50}}}, 3, 4, 0, FleetEditMode::Formation); },
+         emptySlots(request(1320, 127), 48, 9).i32(12, 8).text(16, "F").i32(48, 12).i32(52, 50).i32(120, 3).i8(124, 4).i8(126, 1)},
+        {"move fleet", [] { net().get_MSG_REQUEST_MOVESHIPTEAM(8, 3, 24); },
+         request(1322, 24).i32(12, 8).i32(16, 3).i32(20, 24)},
+        {"delete fleet", [] { net().get_MSG_REQUEST_DELETESHIPTEAM(8); },
+         request(1324, 16).i32(12, 8)},
+        {"disband fleet", [] { net().get_MSG_REQUEST_DISBANDSHIPTEAM(8); },
+         request(1326, 16).i32(12, 8)},
+        {"load fuel", [] { net().get_MSG_REQUEST_LOADSHIPTEAM(8, 70000); },
+         request(1328, 20).i32(12, 8).i32(16, 70000)},
+        {"unload fuel", [] { net().get_MSG_REQUEST_UNLOADSHIPTEAM(8, 70000); },
+         request(1332, 20).i32(12, 8).i32(16, 70000)},
+        {"unite fleets", [] { net().get_MSG_REQUEST_UNITESHIPTEAM(1, 2, 3, 4, 5, 6, {{{7, 8}}}, {{{9, 10}}}); },
+         emptySlots(request(1334, 180), 36, 18).i32(12, 1).i32(16, 2).i32(20, 3).i32(24, 4).i32(28, 5).i32(32, 6)
+             .i32(36, 7).i32(40, 8).i32(108, 9).i32(112, 10)},
+        {"turn fleet", [] { net().get_MSG_REQUEST_DIRECTIONSHIPTEAM(8, 258); },
+         request(1338, 17).i32(12, 8).i8(16, 2)},
+        {"leave resource star", [] { net().get_MSG_REQUEST_FROMRESOURCESTARTOHOME(1, 2, 3); },
+         request(1346, 24).i32(12, 1).i32(16, 2).i32(20, 3)},
+        {"all tanks", [] { net().get_MSG_REQUEST_LOADSHIPTEAMALL(); },
+         request(1351, 12)},
+        {"all tanks by id", [] { net().sendMsgWithMsgId(1351); },
+         request(1351, 12)},
+        {"dispatch target", [] { net().get_MSG_REQUEST_JUMPGALAXYSHIP(2, 900, 1); },
+         request(1357, 24).i32(12, 2).i32(16, 900).i32(20, 1)},
+        {"to resource star", [] { net().get_MSG_REQUEST_GOTORESOURCESTAR(2, 900, std::array{5, 6}); },
+         request(1359, 424).i32(12, 2).i32(16, 900).i32(20, 2).i32(24, 5).i32(28, 6)},
+        {"too many to a star", [] { net().get_MSG_REQUEST_GOTORESOURCESTAR(0, 0, std::vector(101, 0)); },
+         request(1359, 424).i32(20, 100)},
+        {"fleet home", [] { net().get_MSG_REQUEST_SHIPTEAMGOHOME(2, 8); },
+         request(1361, 16).i32(12, 8)},
+        {"fleet details", [] { net().get_MSG_REQUEST_SHIPTEAMINFO(2, 900, 8); },
+         request(1371, 24).i32(12, 2).i32(16, 900).i32(20, 8)},
+        {"fleet template", [] { net().get_MSG_REQUEST_CREATETEAMMODEL({{{12, 50}}}, 2, TemplateChange::Remove); },
+         emptySlots(request(1373, 92), 20, 9).i32(12, 2).i32(16, 1).i32(20, 12).i32(24, 50)},
 
         // Instance
 
