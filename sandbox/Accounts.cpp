@@ -7,6 +7,7 @@ namespace sandbox {
 void Account::startOver(Profile profile) {
     hasRole = profile == Profile::Established;
     world = std::make_unique<World>(profile);
+    world->accountId = accountId;
 }
 
 Account& Accounts::add(Profile profile) {

@@ -54,6 +54,8 @@ public:
     /// Seconds by the engine's clock, which a test moves for the client and the server alike.
     static int64_t now();
 
+    uint64_t accountId = 0;
+
     Player player{*this};
     Items items{*this};
     Research research{*this};

@@ -103,6 +103,8 @@ public:
     void RemoveTeamInfo(int fleetId);
     void RemoveShipTeamInfo(int fleetId) { RemoveTeamInfo(fleetId); }
     void RemoveShipTeamInfoByCommanderID(int commanderId);
+    /// In the details of a fleet, if they are held.
+    void setCommanderLevel(int fleetId, int level);
 
     const std::vector<TeamModel>& GetTeamModelInfo() const { return templates_; }
     /// An index beyond the list appends the template.

@@ -77,6 +77,11 @@ void ShipInfoCtrl::RemoveTeamInfo(int fleetId) {
     fleetDetails_.erase(fleetId);
 }
 
+void ShipInfoCtrl::setCommanderLevel(int fleetId, int level) {
+    const auto found = fleetDetails_.find(fleetId);
+    if (found != fleetDetails_.end()) found->second.commanderLevel = static_cast<uint8_t>(level);
+}
+
 void ShipInfoCtrl::RemoveShipTeamInfoByCommanderID(int commanderId) {
     if (const auto* details = GetShipTeamInfoByComId(commanderId)) RemoveTeamInfo(details->fleetId);
 }

@@ -104,10 +104,12 @@ void Commanders::drawCard() {
     // A stride that visits every card, so that draws vary and yet repeat from run to run.
     const auto nextCard = [this] { return ++cardsDrawn_ * 17 % kCardsOnOffer * kIdsPerCard; };
     const MSG_RESP_COMMANDERCARD draw{.cardId = nextCard(),
+                                      .accountId = world.accountId,
                                       .playerName = world.player.role.name,
                                       .secondCardId = nextCard(),
                                       .thirdCardId = nextCard(),
                                       .playerId = Player::kId};
+    world.items.give(draw.cardId, 1, false);
     world.send(draw);
 }
 
