@@ -57,7 +57,10 @@ int TechInfoCtrl::getCurBuildQueue() const {
                                                   [](const auto& building) { return building.remainingSeconds > 0; }));
 }
 
-int TechInfoCtrl::getMaxBuildQueue() const { return buildQueues(getLevelFromID(tech::kBuildQueues), false); }
+int TechInfoCtrl::getMaxBuildQueue() const {
+    return buildQueues(getLevelFromID(tech::kBuildQueues),
+                       playerState().isHaveTimeQueueStateByType(enPlayerTimeQueueType::BuildQueues));
+}
 
 PartTechEffect TechInfoCtrl::GetShipPartEffect(int partKind) const {
     const auto* part = std::ranges::find(kPartTechnologies, partKind, &PartTechnologies::partKind);
