@@ -1,6 +1,5 @@
 #include "Ctrl/TechInfoCtrl.h"
 
-#include "Common/Diagnostics.h"
 #include "Common/Format.h"
 #include "Common/LocalizedString.h"
 #include "Common/Widgets/Alert.h"
@@ -27,7 +26,9 @@ const PartTechnologies kPartTechnologies[] = {
 
 int16_t nextLevel(int level) { return saturated<int16_t>(level + 1); }
 
-void tellShips(int, int, bool) { notBuilt("TechInfoCtrl: ship designs"); }
+void tellShips(int techId, int level, bool isNew) {
+    playerState().GetShipInfoCtrl().CheckShipModelInfoEx(techId, level, isNew);
+}
 
 }  // namespace
 

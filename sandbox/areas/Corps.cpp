@@ -1,6 +1,7 @@
 #include "Ctrl/Arithmetic.h"
 #include "Ctrl/CConsortiaInfoCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
+#include "sandbox/Neighbours.h"
 #include "sandbox/World.h"
 
 namespace sandbox {
