@@ -2,6 +2,7 @@
 
 #include "Ctrl/Arithmetic.h"
 #include "Ctrl/PlayerInfoCtrl.h"
+#include "Net/Records/Instances.h"
 
 namespace {
 
@@ -17,9 +18,9 @@ int ShipBodyUpgradeInfo::secondsLeft() const { return countedDown(remainingSecon
 
 void ShipInfoCtrl::Init() {
     // These change nothing that is kept here.
-    for (const int id :
-         {MSG_RESP_TARGETSHIPTEAM::kId, MSG_RESP_LOADSHIPTEAMALL::kId, MSG_RESP_GOTORESOURCESTAR::kId,
-          MSG_RESP_UNIONFLAGSHIP::kId, MSG_RESP_UPGRADEFLAGSHIP::kId, MSG_RESP_COMMANDEREDITSHIPTEAM::kId}) {
+    for (const int id : {MSG_RESP_TARGETSHIPTEAM::kId, MSG_RESP_LOADSHIPTEAMALL::kId, MSG_RESP_GOTORESOURCESTAR::kId,
+                         MSG_RESP_UNIONFLAGSHIP::kId, MSG_RESP_UPGRADEFLAGSHIP::kId,
+                         MSG_RESP_COMMANDEREDITSHIPTEAM::kId, MSG_RESP_ECTYPESTATE::kId}) {
         AddMsg(id);
     }
     subscribe(this, &ShipInfoCtrl::do_MSG_RESP_CREATESHIPMODEL, &ShipInfoCtrl::do_MSG_RESP_SHIPMODELINFO,

@@ -176,6 +176,11 @@ void ShipInfoCtrl::do_MSG_RESP_JUMPGALAXYSHIP(const MSG_RESP_JUMPGALAXYSHIP& ans
 }
 
 void ShipInfoCtrl::do_MSG_RESP_SHIPTEAMINFO(const MSG_RESP_SHIPTEAMINFO& details) {
+    if (const auto* old = GetShipTeamInfo(details.fleetId); old && old->commanderId != details.commanderId) {
+        CCommanderCtrl& commanders = playerState().GetCommanderInfoCtrl();
+        commanders.shipTeamCommanderChanged(old->commanderId, kNoFleet);
+        commanders.shipTeamCommanderChanged(details.commanderId, details.fleetId);
+    }
     store(fleetDetails_, details);
     if (auto* fleet = entryOf(homeFleets_, details.fleetId)) {
         int64_t ships = 0;
