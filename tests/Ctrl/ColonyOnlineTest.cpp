@@ -28,7 +28,7 @@ protected:
 
 TEST_F(ColonyOnlineTest, BuildingAndResearchRunTheirCourse) {
     logInRich();
-    const int output = playerState().GetOutMetal(), limit = buildings().getBuildLimitByID(Kind::MetalMine);
+    const int limit = buildings().getBuildLimitByID(Kind::MetalMine);
     net().send_MSG_REQUEST_CREATEBUILD(Kind::MetalMine, 600, 900, -1);
     net().send_MSG_REQUEST_CREATEBUILD(Kind::CivicCenter, 0, 0, 0);
     expectStocksAgree();
@@ -52,7 +52,7 @@ TEST_F(ColonyOnlineTest, BuildingAndResearchRunTheirCourse) {
     passTime(1h);
     EXPECT_EQ(techs().getLevelFromID(102), 1);
     EXPECT_EQ(techs().getMaxBuildQueue(), 3);
-    EXPECT_GT(playerState().GetOutMetal(), 2 * output);
+    EXPECT_EQ(buildings().getAlreadyBuildNumberByID(Kind::MetalMine), 2);
 
     const uint32_t metal = resources().metal;
     net().get_MSG_REQUEST_GETSTORAGERESOURCE(2);
