@@ -3,6 +3,10 @@
 #include <map>
 
 #include "Net/Messages.h"
+#include "SourceCtrl/BuildingKind.h"
+
+/// What a price can be asked in. The codes are not those of `Resource`.
+enum class PriceKind { Funds = 1, He3 = 2, Metal = 3, Vouchers = 4, MallPoints = 5, Badges = 6, Honor = 7 };
 
 /// The base of every controller: it keeps a handler for each of its message ids, and subscribes them.
 class CModuleBase : public engine::Object {
@@ -20,6 +24,14 @@ public:
     /// Unsubscribes and forgets every id.
     void ClearMsg();
     std::vector<int> messageIds() const;
+
+    /// Whether the player has that much.
+    static bool CheckResource(PriceKind kind, int amount);
+    /// Whether a building of that kind has reached the level.
+    static bool CheckBulidingDepend(BuildingKind kind, int level);
+    /// Whether the bag, and the warehouse, is full.
+    static bool CheckBagPropsPack();
+    static bool CheckCropsBagPropsPack();
 
 protected:
     /// Adds an id. Without a handler its messages are received and passed over.

@@ -38,6 +38,7 @@ public:
 
     /// Area ids are below this; 0 until the server has told the size of its map.
     int MAX_MAPAREAS() const;
+    void setBlockCount(int count) { blockCount_ = count; }
     static constexpr int getStarArea(int galaxyId) { return areaOfGalaxy(galaxyId); }
     /// In pixels of the map.
     static engine::Point cellCentre(int galaxyId);

@@ -1,7 +1,10 @@
 #include "Ctrl/PlayerInfoCtrl.h"
 
 #include "App/MainViewCtrl.h"
+#include "Ctrl/ChatMsgDataMgr.h"
+#include "Ctrl/RadarInfoCtrl.h"
 #include "Net/NetCtrl.h"
+#include "Net/Records/Galaxy.h"
 #include "engine/core/Files.h"
 #include "engine/core/NotificationCenter.h"
 
@@ -24,6 +27,7 @@ void PlayerInfoCtrl::releasePlayerInfoCtrl() {
     // The call may come from deep within one of its own handlers.
     PlayerInfoCtrl* old = engine::pooled(std::exchange(instance(), nullptr));
     if (!old) return;
+    ChatMsgDataMgr::releaseInstance();
     old->ClearMsg();
     for (CModuleBase* controller : old->subControllers()) controller->ClearMsg();
 }
@@ -37,6 +41,7 @@ void PlayerInfoCtrl::initMesageFunc() {
     ClearMsg();
     addHandlers();
     for (CModuleBase* controller : subControllers()) controller->Init();
+    RadarInfoCtrl::shareRadarInfoCtrl();  // which subscribes itself
     AddLoadingMsg();
 }
 
@@ -46,6 +51,7 @@ void PlayerInfoCtrl::initPlayerInfo() {
 }
 
 void PlayerInfoCtrl::initsubInfoCtrl() {
+    ChatMsgDataMgr::getInstance().clear();
     for (CModuleBase* controller : subControllers()) controller->clear();
 }
 
@@ -55,6 +61,7 @@ void PlayerInfoCtrl::clear() {
     player_ = {};
     timeQueues_ = {};
     initsubInfoCtrl();
+    friends_.ClearEmailData();
 }
 
 void PlayerInfoCtrl::SetPlayerInfo(uint64_t accountId, std::string_view registerName, std::string_view sessionKey) {
@@ -71,10 +78,24 @@ void PlayerInfoCtrl::setRegisterName(std::string_view name) {
 }
 
 void PlayerInfoCtrl::AddLoadingMsg() {
-    awaited_ = {1061, MSG_ROLE_INFO::kId, MSG_RESP_TASKINFO::kId, MSG_RESP_PLAYERRESOURCE::kId, 1203};
+    awaited_ = {MSG_RESP_MAPBLOCK::kId, MSG_ROLE_INFO::kId, MSG_RESP_TASKINFO::kId, MSG_RESP_PLAYERRESOURCE::kId, MSG_RESP_BUILDINFO::kId};
 }
 
-void PlayerInfoCtrl::SetLoadingFinish() { MainViewCtrl::shareMainViewCtrl()->setLoadingFinish(); }
+void PlayerInfoCtrl::SetLoadingFinish() {
+    net().get_MSG_REQUEST_ARRANGESHIPTEAM(0);
+    net().get_MSG_REQUEST_BRUISESHIPINFO();
+    MainViewCtrl::shareMainViewCtrl()->setLoadingFinish();
+}
+
+void PlayerInfoCtrl::setPlayerBuildInfo(const MSG_RESP_BUILDINFO& buildings) {
+    buildings_.SetBuildInfo(buildings);
+    SendClientMessage(MSG_LOCAL_BUILDINFO);
+}
+
+void PlayerInfoCtrl::setTollgateId(int stageId) {
+    instances_.setTollgateId(stageId);
+    player_.role.lastStagePassed = stageId;
+}
 
 void PlayerInfoCtrl::setPlayerTaskInfo(const MSG_RESP_TASKINFO& quests) {
     tasks_.setTaskInfo(quests);

@@ -20,6 +20,8 @@
 #include "Net/Records/Account.h"
 #include "engine/core/Clock.h"
 
+struct MSG_RESP_MAPBLOCK;
+
 /// Whether a change of a stock is announced at once.
 enum class Notify : bool { No, Yes };
 
@@ -88,6 +90,19 @@ public:
     const MSG_RESP_TASKINFO& getPlayerTaskInfo() const { return tasks_.taskInfo(); }
     void setPlayerTaskInfo(const MSG_RESP_TASKINFO& quests);
 
+    MSG_RESP_BUILDINFO& getPlayerBuildInfo() { return buildings_.getBuildInfo(); }
+    void setPlayerBuildInfo(const MSG_RESP_BUILDINFO& buildings);
+    CLIENT_TECHINFO& getPlayerTechInfo() { return technologies_.getTechInfo(); }
+    void setPlayerTechInfo(const CLIENT_TECHINFO& technologies) { technologies_.setTechInfo(technologies); }
+    void setFriendLevelInfo(const MSG_RESP_FRIENDLEVEL& levels) { friends_.setFriendLevelInfo(levels); }
+
+    int getEctypeId() const { return instances_.getEctypeId(); }
+    void setEctypeId(int instanceId) { instances_.setEctypeId(instanceId); }
+    int getTollgateId() const { return instances_.getTollgateId(); }
+    /// Also writes it into the role record, without announcing that.
+    void setTollgateId(int stageId);
+    MSG_RESP_ECTYPESTATE getEctypeInfo() const { return instances_.getEctypeInfo(); }
+
     void moveHome(int mapBlock, int galaxyId);
     int getBadge() const { return player_.role.badges; }
     int64_t stock(Resource resource) const { return stockOf(player_.resources, resource); }
@@ -108,6 +123,16 @@ public:
     int getAvableLuckyDrawTimes() const;
     /// The bonus that the effect gives while it runs, as a fraction.
     float GetBufferValue(enPlayerTimeQueueType type) const { return runningBonus(type) / 100.0f; }
+    /// The bonus from research and effects on the production of funds, metal or He3, in percent.
+    int GetAddPersent(Resource resource) const;
+    /// What all buildings produce, with the bonus.
+    int GetOutMoney() { return production(Resource::Funds); }
+    int GetOutGas() { return production(Resource::He3); }
+    int GetOutMetal() { return production(Resource::Metal); }
+    /// What one building of that level produces, without it.
+    static int GetBulidingMoney(int level) { return baseProduction(Resource::Funds, level); }
+    static int GetBulidingGas(int level) { return baseProduction(Resource::He3, level); }
+    static int GetBulidingMetal(int level) { return baseProduction(Resource::Metal, level); }
 
     BuildInfoCtrl& GetBulidInfoCtrl() { return buildings_; }
     TaskInfoCtrl& GetTaskInfoCtrl() { return tasks_; }
@@ -130,6 +155,8 @@ private:
 
     void addHandlers();
     void onRoleInfo(const MSG_ROLE_INFO& role);
+    void onMapSize(const MSG_RESP_MAPBLOCK& map);
+    void onBuildingStarted(const MSG_RESP_CREATEBUILD& answer);
     void onRenamed(const MSG_RESP_UPDATEPLAYERNAME& answer);
     void onNameFlag(const MSG_RESP_MODIFY_NAME_FLAG& answer) { player_.hasChosenName = answer.hasChosenName; }
     void onLotteryStatus(const MSG_RESP_LOTTERYSTATUS& status) { player_.role.drawsUsed = status.drawsUsed; }
@@ -144,6 +171,8 @@ private:
 
     /// In percent.
     int runningBonus(enPlayerTimeQueueType type) const;
+    int production(Resource resource);
+    static int baseProduction(Resource resource, int level);
 
     PlayerInfo player_;
     int registerFlag_ = 0;

@@ -1,17 +1,32 @@
 #include "Common/Widgets/Alert.h"
+#include "Ctrl/GalaxyMapCtrl.h"
 #include "Ctrl/PlayerInfoCtrl.h"
 #include "Net/NetCtrl.h"
+#include "Net/Records/Buildings.h"
 #include "SourceCtrl/SourceCtrl.h"
 
 void PlayerInfoCtrl::addHandlers() {
     using Self = PlayerInfoCtrl;
-    subscribe(this, &Self::onRoleInfo, &Self::setPlayerResourceInfo, &Self::setPlayerTaskInfo, &Self::onRenamed,
+    subscribe(this, &Self::onRoleInfo, &Self::onMapSize, &Self::setPlayerBuildInfo, &Self::onBuildingStarted, &Self::setPlayerResourceInfo, &Self::setPlayerTaskInfo, &Self::onRenamed,
               &Self::onNameFlag, &Self::onLotteryStatus, &Self::onHomeMoved, &Self::onTimeQueues, &Self::onRating,
               &Self::onPortraitSet, &Self::onSignInInfo, &Self::onSignIn, &Self::onResourcesBought,
               &Self::onRecvAccountBindResult);
 }
 
-void PlayerInfoCtrl::onRoleInfo(const MSG_ROLE_INFO& role) { setPlayerRoleInfo(role); }
+void PlayerInfoCtrl::onRoleInfo(const MSG_ROLE_INFO& role) {
+    setPlayerRoleInfo(role);
+    net().sendMsgWithMsgId(MSG_REQUEST_GALAXY::kId);
+    net().get_MSG_REQUEST_TIMEQUEUE();
+}
+
+void PlayerInfoCtrl::onMapSize(const MSG_RESP_MAPBLOCK& map) {
+    GalaxyMapCtrl::shareGalaxyMapCtrl().setBlockCount(map.blockCount);
+}
+
+void PlayerInfoCtrl::onBuildingStarted(const MSG_RESP_CREATEBUILD& answer) {
+    buildings_.do_MSG_RESP_CREATEBUILD(answer);
+    SendClientMessage(MSG_LOCAL_BUILDQUEUE_CHANGED);
+}
 
 void PlayerInfoCtrl::onRenamed(const MSG_RESP_UPDATEPLAYERNAME& answer) {
     if (answer.result != 0) return;

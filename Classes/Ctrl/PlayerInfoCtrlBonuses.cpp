@@ -28,6 +28,34 @@ int percentOf(Effect effect) {
     }
 }
 
+/// What makes one resource, and what raises the yield.
+struct Industry {
+    Resource resource;
+    BuildingKind building;
+    std::string_view output;
+    int technology;
+    std::string_view technologyBonus;
+    std::vector<Effect> effects;
+};
+
+const Industry* industryOf(Resource resource) {
+    using enum Effect;
+    // clang-format off
+    static const Industry industries[] = {
+        {Resource::Funds, BuildingKind::House, "OutMoney", 108, "IncreaseMoneyOut",
+         {Prosperity, BountyStar, FundsBoost, FundsStar, DoubleFunds}},
+        {Resource::Metal, BuildingKind::MetalMine, "OutMetal", 106, "IncreaseMetalOut",
+         {Prosperity, BountyStar, MetalBoost, MetalStar}},
+        {Resource::He3, BuildingKind::He3Refinery, "OutHelium_3", 107, "IncreaseHe3Out",
+         {Prosperity, BountyStar, He3Boost, He3Star}},
+    };
+    // clang-format on
+    for (const Industry& industry : industries) {
+        if (industry.resource == resource) return &industry;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool PlayerInfoCtrl::isHaveTimeQueueStateByType(Effect type) const {
@@ -47,4 +75,30 @@ int PlayerInfoCtrl::runningBonus(Effect type) const {
         if (queue.type == type && queue.remainingSeconds > elapsed) return percentOf(type);
     }
     return 0;
+}
+
+int PlayerInfoCtrl::GetAddPersent(Resource resource) const {
+    const Industry* industry = industryOf(resource);
+    if (!industry) return 0;
+    int percent = 0;
+    if (const int level = technologies_.getLevelFromID(industry->technology); level > 0) {
+        const PropertyMap& row = tables().FindPropertyMap(Table::BuildingTech, industry->technology, level);
+        percent = row.integer(industry->technologyBonus);
+    }
+    for (const Effect effect : industry->effects) percent += runningBonus(effect);
+    return percent;
+}
+
+int PlayerInfoCtrl::baseProduction(Resource resource, int level) {
+    const Industry& industry = *industryOf(resource);
+    return tables().FindPropertyMap(Table::Building, static_cast<int>(industry.building), level).integer(industry.output);
+}
+
+int PlayerInfoCtrl::production(Resource resource) {
+    const BuildingKind producer = industryOf(resource)->building;
+    int64_t sum = 0;
+    for (const auto& building : buildings_.buildings()) {
+        if (building.kind == producer) sum += baseProduction(resource, building.level);
+    }
+    return saturated(sum * (100 + GetAddPersent(resource)) / 100);
 }

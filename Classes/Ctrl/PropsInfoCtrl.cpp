@@ -96,6 +96,8 @@ void PropsInfoCtrl::do_MSG_RESP_USEPROPS(const MSG_RESP_USEPROPS& use) {
     player.addCommonResource(Resource::MallPoints, use.mallPoints, Notify::No);
 
     if (use.kind == Kind::Pack) openPack(use);
+    if (use.kind == Kind::Hull) player.GetShipInfoCtrl().AddShipBodyId(use.grantedIds[0]);
+    if (use.kind == Kind::Part) player.GetShipInfoCtrl().AddShipPartId(use.grantedIds[0]);
     announceRoleAndResources();
 }
 

@@ -94,6 +94,34 @@ std::vector<Row> everyRequest() {
         // Galaxy
 
         // Player
+        {"create role", [] { net().get_msg_REQUEST_CREATEROLE(7, "Lyra"); },
+         request(1008, 48).text(12, "Lyra").i32(44, 7)},
+        {"rename", [] { net().get_MSG_REQUEST_UPDATEPLAYERNAME(std::string(40, 'x')); },
+         request(1024, 44).text(12, std::string(31, 'x'))},
+        {"move items", [] { net().get_MSG_REQUEST_PROPSMOVE(MoveDirection::ToBag, 901, true, 7); },
+         request(1052, 28).i32(12, 1).i32(16, 901).i32(20, 7).i32(24, 1)},
+        {"use items", [] { net().get_MSG_REQUEST_USEPROPS(912, true, 5); },
+         request(1055, 24).i32(12, 912).i32(16, 1).i32(20, 5)},
+        {"enlarge bag", [] { net().get_MSG_REQUEST_ADDPACK(); }, request(1057, 12)},
+        {"enlarge bag by id", [] { net().sendMsgWithMsgId(1057); }, request(1057, 12)},
+        {"discard items", [] { net().get_MSG_REQUEST_DELETEPROPS(912, 4, true); },
+         request(1059, 21).i32(12, 912).i32(16, 4).i8(20, 1)},
+        {"buy items", [] { net().get_MSG_REQUEST_BUYGOODS(904, MallCurrency::Badges, 6); },
+         request(1062, 24).i32(12, 904).i32(16, 2).i32(20, 6)},
+        {"quests", [] { net().get_MSG_REQUEST_TASKINFO(); }, request(1064, 12)},
+        {"quests by id", [] { net().sendMsgWithMsgId(1064); }, request(1064, 12)},
+        {"quest reward", [] { net().get_MSG_REQUEST_TASKGAIN(500, QuestClass::Side); },
+         request(1066, 20).i32(12, 500).i32(16, 1)},
+        {"daily chest", [] { net().get_MSG_REQUEST_GAINDAILYAWARD(3); }, request(1068, 16).i32(12, 3)},
+        {"game servers", [] { net().get_MSG_REQUEST_GAMESERVERLIST(); }, request(1071, 12)},
+        {"lucky draw", [] { net().get_MSG_REQUEST_GAINLOTTERY(1); }, request(1082, 16).i32(12, 1)},
+        {"delete character", [] { playerState().getPlayerInfo().accountId = 0x1122334455667788;
+                                  net().get_MSG_REQUEST_DELETESERVER(); },
+         request(1085, 20).i64(12, 0x1122334455667788)},
+        {"exchange", [] { net().get_MSG_REQUEST_EXCHANGERES(1, 900); }, request(1089, 20).i32(12, 1).i32(16, 900)},
+        {"online award", [] { net().sendMsgWithMsgId(1091); }, request(1091, 12)},
+        {"take online award", [] { net().sendMsgWithMsgId(1093); }, request(1093, 12)},
+        {"accept quest", [] { net().get_MSG_RQUEST_ACCEPTTASK(513); }, request(1095, 14).i16(12, 513)},
 
         // Fleet
         {"form fleet", [] { net().get_MSG_REQUEST_CREATESHIPTEAM("Fleet001", {{{}, {12, 50}}}, 3, 4, 1); },
@@ -294,6 +322,21 @@ std::vector<Row> everyRequest() {
          request(1814, 64).i16(14, 6).text(16, std::string(48, '\xff'))},
 
         // Account
+        {"sell items", [] { net().get_MSG_REQUEST_SELLPROPS(1, 2, 3, 4); },
+         request(1908, 28).i32(12, 1).i32(16, 2).i32(20, 3).i32(24, 4)},
+        {"tutorial step", [] { net().get_MSG_REQUEST_SETLEADNUM(4); }, request(1913, 16).i32(12, 4)},
+        {"check name", [] { net().get_MSG_REQUEST_CHECKREGISTERNAME(1, 2, "key", std::string(40, 'x')); },
+         Wire(1917, 180).i64(4, 1).i32(12, 2).text(16, "key").text(144, std::string(35, 'x'))},
+        {"rating", [] { net().get_MSG_REQUEST_START_RATING(RatingAnswer::Now); }, request(1919, 16).i32(12, 2)},
+        {"rating by id", [] { net().sendMsgWithMsgId(1919); }, request(1919, 16)},
+        {"account bound", [] { net().get_MSG_REQUEST_BINDACCOUNTOK(); }, request(1921, 16).i32(12, 1)},
+        {"owned portraits", [] { net().get_MSG_REQUEST_ACTIVATE_HEADPORTRAIT(); }, request(1922, 12)},
+        {"set portrait", [] { net().get_MSG_REQUEST_SET_HEADPORTRAIT(9); }, request(1924, 16).i32(12, 9)},
+        {"sign-in state", [] { net().get_MSG_REQUEST_SIGNIN_INFO(); }, request(1927, 12)},
+        {"sign in", [] { net().get_MSG_REQUEST_SIGNIN(); }, request(1929, 12)},
+        {"buy build queue", [] { net().get_MSG_REQUEST_BUYBUILDQUEUE(); }, request(1931, 12)},
+        {"buy resources", [] { net().get_MSG_REQUEST_BUY_RESOURCE(10, 20, 30); },
+         request(1933, 24).i32(12, 20).i32(16, 10).i32(20, 30)},
 
     };
     // clang-format on

@@ -28,6 +28,12 @@ struct [[gnu::packed]] MSG_RESP_DELETESERVER : MsgHead {
 };
 static_assert(sizeof(MSG_RESP_DELETESERVER) == 8);
 
+struct [[gnu::packed]] MSG_RESP_DELETESERVER : MsgHead {
+    static constexpr uint16_t kId = 1086;
+    int32_t result;  ///< 1 to 9 and 11 to 17 are refusals
+};
+static_assert(sizeof(MSG_RESP_DELETESERVER) == 8);
+
 struct [[gnu::packed]] MSG_REQUEST_SETLEADNUM : RequestHead {
     static constexpr uint16_t kId = 1913;
     int32_t tutorialStep;
@@ -68,6 +74,14 @@ struct [[gnu::packed]] MSG_REQUEST_ACTIVATE_HEADPORTRAIT : RequestHead {
     static constexpr uint16_t kId = 1922;
 };
 static_assert(sizeof(MSG_REQUEST_ACTIVATE_HEADPORTRAIT) == 12);
+
+struct [[gnu::packed]] MSG_RESP_ACTIVATE_HEADPORTRAIT : MsgHead {
+    static constexpr uint16_t kId = 1923;
+    using Entry = int32_t;  ///< a portrait's id
+    Unread<4> unread4;
+    int32_t count;
+};
+static_assert(sizeof(MSG_RESP_ACTIVATE_HEADPORTRAIT) == 12);
 
 struct [[gnu::packed]] MSG_REQUEST_SET_HEADPORTRAIT : RequestHead {
     static constexpr uint16_t kId = 1924;
