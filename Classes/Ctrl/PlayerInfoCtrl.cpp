@@ -78,7 +78,8 @@ void PlayerInfoCtrl::setRegisterName(std::string_view name) {
 }
 
 void PlayerInfoCtrl::AddLoadingMsg() {
-    awaited_ = {MSG_RESP_MAPBLOCK::kId, MSG_ROLE_INFO::kId, MSG_RESP_TASKINFO::kId, MSG_RESP_PLAYERRESOURCE::kId, MSG_RESP_BUILDINFO::kId};
+    awaited_ = {MSG_RESP_MAPBLOCK::kId, MSG_ROLE_INFO::kId, MSG_RESP_TASKINFO::kId, MSG_RESP_PLAYERRESOURCE::kId,
+                MSG_RESP_BUILDINFO::kId};
 }
 
 void PlayerInfoCtrl::SetLoadingFinish() {

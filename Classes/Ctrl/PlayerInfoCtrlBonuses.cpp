@@ -39,7 +39,7 @@ struct Industry {
 };
 
 const Industry* industryOf(Resource resource) {
-    using enum Effect;
+    using enum enPlayerTimeQueueType;
     // clang-format off
     static const Industry industries[] = {
         {Resource::Funds, BuildingKind::House, "OutMoney", 108, "IncreaseMoneyOut",
@@ -91,7 +91,9 @@ int PlayerInfoCtrl::GetAddPersent(Resource resource) const {
 
 int PlayerInfoCtrl::baseProduction(Resource resource, int level) {
     const Industry& industry = *industryOf(resource);
-    return tables().FindPropertyMap(Table::Building, static_cast<int>(industry.building), level).integer(industry.output);
+    return tables()
+        .FindPropertyMap(Table::Building, static_cast<int>(industry.building), level)
+        .integer(industry.output);
 }
 
 int PlayerInfoCtrl::production(Resource resource) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Ctrl/ItemStacks.h"
+#include "Net/Records/Player.h"
 #include "sandbox/Area.h"
+
+class PropertyMap;
 
 namespace sandbox {
 
@@ -9,6 +12,7 @@ namespace sandbox {
 class Items : public Area {
 public:
     explicit Items(World& owner);
+    void populate(Profile profile) override;
 
     void sendStartUp();
 
@@ -16,7 +20,21 @@ public:
     void give(int itemId, int count, bool bound) { bag.add(itemId, count, bound); }
     bool take(int itemId, int count, bool bound);
 
+    /// A pack of ten different items.
+    static constexpr int kColonistGift = 935;
+
     ItemStacks bag, warehouse;
+
+private:
+    void use(const MSG_REQUEST_USEPROPS& request);
+    void fillPack(const PropertyMap& item, MSG_RESP_USEPROPS& pack);
+    void buy(const MSG_REQUEST_BUYGOODS& request);
+    void discard(const MSG_REQUEST_DELETEPROPS& request);
+    void move(const MSG_REQUEST_PROPSMOVE& request);
+    void enlargeBag(const MSG_REQUEST_ADDPACK&);
+    void draw(const MSG_REQUEST_GAINLOTTERY& request);
+
+    int draws_ = 0;
 };
 
 }  // namespace sandbox

@@ -28,12 +28,6 @@ struct [[gnu::packed]] MSG_RESP_DELETESERVER : MsgHead {
 };
 static_assert(sizeof(MSG_RESP_DELETESERVER) == 8);
 
-struct [[gnu::packed]] MSG_RESP_DELETESERVER : MsgHead {
-    static constexpr uint16_t kId = 1086;
-    int32_t result;  ///< 1 to 9 and 11 to 17 are refusals
-};
-static_assert(sizeof(MSG_RESP_DELETESERVER) == 8);
-
 struct [[gnu::packed]] MSG_REQUEST_SETLEADNUM : RequestHead {
     static constexpr uint16_t kId = 1913;
     int32_t tutorialStep;
