@@ -217,3 +217,45 @@ struct [[gnu::packed]] MSG_REQUEST_FRIENDFIELDSTATUS : RequestHead {
     Unaligned<int64_t> entries[6];  ///< player ids
 };
 static_assert(sizeof(MSG_REQUEST_FRIENDFIELDSTATUS) == 64);
+
+/// One field.
+struct [[gnu::packed]] MSG_RESP_FIELDRESOURCE_TEMP {
+    int32_t remainingSeconds;
+    Unread<4> unread4;
+    int32_t galaxyId;  ///< negative where there is no field
+    int32_t yield;
+    int8_t resourceId;  ///< -1 for none
+    int8_t inConflict;
+    int8_t timesPicked;
+    int8_t openToTaking;
+    int32_t conflictGalaxyId;
+    NameText conflictText;
+};
+static_assert(sizeof(MSG_RESP_FIELDRESOURCE_TEMP) == 56);
+
+/// One player's territory.
+struct [[gnu::packed]] MSG_RESP_FIELDRESOURCE : MsgHead {
+    static constexpr uint16_t kId = 1801;
+    Unread<8> unread4;
+    int32_t corpsBonus;  ///< in percent, like the others
+    Unread<1> unread16;
+    int8_t centreIsMature;
+    int8_t researchBonus[3], itemBonus[3];  ///< for resources 0 to 3, and 4 to 7; the third is unused
+    MSG_RESP_FIELDRESOURCE_TEMP fields[12];
+    int32_t centreSeconds;
+    Unaligned<int32_t> helperIds[8];  ///< -1 for an empty place
+};
+static_assert(sizeof(MSG_RESP_FIELDRESOURCE) == 732);
+
+struct [[gnu::packed]] MSG_RESP_GROWFIELDRESOURCE : MsgHead {
+    static constexpr uint16_t kId = 1803;
+    static constexpr size_t kMinSize = 28;
+    int32_t resourceId;
+    int32_t result;  ///< 0 for planted; otherwise the field is in conflict
+    int32_t remainingSeconds;
+    int32_t galaxyId;
+    int32_t yield;
+    int32_t conflictGalaxyId;
+    NameText conflictText;
+};
+static_assert(sizeof(MSG_RESP_GROWFIELDRESOURCE) == 60);
