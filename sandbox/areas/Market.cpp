@@ -1,3 +1,4 @@
+#include "Ctrl/Arithmetic.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "sandbox/World.h"
 
@@ -8,7 +9,12 @@ namespace {
 constexpr int kRefused = 1;
 constexpr int kOffersPerPage = 8;
 constexpr int kOfferSeconds = 24 * 3600;
-constexpr int kFeePercent = 3;
+
+int listingFee(int price, int tradeCenterLevel) {
+    const int kind = static_cast<int>(BuildingKind::TradeCenter);
+    const int64_t tax = tables().FindPropertyMap(Table::Building, kind, tradeCenterLevel).integer("Tax");
+    return std::max(saturated(static_cast<float>(price * tax) * 1.2f / 100 + 0.51f), 1);
+}
 
 Resource resourceOf(TradeCurrency currency) {
     return currency == TradeCurrency::Funds ? Resource::Funds : Resource::MallPoints;
@@ -61,7 +67,7 @@ void Market::deliver(std::vector<Offer>::iterator offer) {
 
 void Market::sell(const MSG_REQUEST_TRADEGOODS& request) {
     const Resource currency = resourceOf(request.currency);
-    const int fee = static_cast<int>(std::max<int64_t>(int64_t{request.price} * kFeePercent / 100, 1));
+    const int fee = listingFee(request.price, world.buildings.levelOf(BuildingKind::TradeCenter));
     if (request.kind == GoodsKind::Ships || request.amount < 1 || request.price < 1 ||
         stockOf(world.player.resources, currency) < fee || !world.items.take(request.goodsId, request.amount, false)) {
         return world.send(MSG_RESP_TRADEGOODS{.result = kRefused});
