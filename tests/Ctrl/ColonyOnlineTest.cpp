@@ -28,7 +28,9 @@ protected:
 
 TEST_F(ColonyOnlineTest, BuildingAndResearchRunTheirCourse) {
     logInRich();
-    const int limit = buildings().getBuildLimitByID(Kind::MetalMine);
+    net().sendMsgWithMsgId(MSG_REQUEST_BUILDINFO::kId);
+    settle();
+    const int output = playerState().GetOutMetal(), limit = buildings().getBuildLimitByID(Kind::MetalMine);
     net().send_MSG_REQUEST_CREATEBUILD(Kind::MetalMine, 600, 900, -1);
     net().send_MSG_REQUEST_CREATEBUILD(Kind::CivicCenter, 0, 0, 0);
     expectStocksAgree();
@@ -53,6 +55,7 @@ TEST_F(ColonyOnlineTest, BuildingAndResearchRunTheirCourse) {
     EXPECT_EQ(techs().getLevelFromID(102), 1);
     EXPECT_EQ(techs().getMaxBuildQueue(), 3);
     EXPECT_EQ(buildings().getAlreadyBuildNumberByID(Kind::MetalMine), 2);
+    EXPECT_GT(playerState().GetOutMetal(), 2 * output);
 
     const uint32_t metal = resources().metal;
     net().get_MSG_REQUEST_GETSTORAGERESOURCE(2);
