@@ -280,6 +280,33 @@ std::vector<Row> everyRequest() {
         {"attack notice by id", [] { net().sendMsgWithMsgId(1659); }, request(1659, 12)},
 
         // Social
+        {"chat", [] { net().get_MSG_CHAT_MESSAGE(1LL << 40, 2, 3, ChatChannel::Whisper, ChatKind::CardLink, 4, "Me", "You", std::string(300, 'x')); },
+         Wire(1600, 424).i64(8, 1LL << 40).i64(16, 2).i32(24, StateTest::kPlayerId).i32(28, 3).i16(32, 3).i16(34, 2).i32(36, 4)
+             .text(40, "Me").text(104, "You").text(168, std::string(255, 'x'))},
+        {"add friend", [] { net().get_MSG_REQUEST_ADDFRIEND(7); }, request(1601, 16).i32(12, 7)},
+        {"delete friend", [] { net().get_MSG_REQUEST_DELFRIEND(7); }, request(1603, 16).i32(12, 7)},
+        {"friend list", [] { net().get_MSG_REQUEST_FRIENDLIST(3, FriendListKind::Territory, 5); },
+         request(1605, 24).i32(12, 3).i32(16, 2).i32(20, 5)},
+        {"mail by id", [] { net().get_MSG_REQUEST_SENDEMAIL(7, std::string(40, 't'), std::string(600, 'x')); },
+         request(1607, 560).i32(12, 7).text(16, std::string(32, 't')).text(48, std::string(512, 'x'))},
+        {"mail page", [] { net().get_MSG_REQUEST_EMAILINFO(2, MailKind::Report, 255); },
+         request(1608, 18).i32(12, 2).i8(16, 1).i8(17, 255)},
+        {"delete mail", [] { net().get_MSG_REQUEST_DELETEEMAIL(9); }, request(1610, 16).i32(12, 9)},
+        {"read mail", [] { net().get_MSG_REQUEST_READEMAIL(9, true); }, request(1611, 20).i32(12, 9).i32(16, 1)},
+        {"collect attachments", [] { net().get_MSG_REQUEST_EMAILGOODS(9, kAllAttachments); },
+         request(1613, 20).i32(12, 9).i32(16, -1)},
+        {"friend info", [] { net().get_MSG_REQUEST_FRIENDINFO(7, -2); }, request(1615, 24).i32(12, 7).i64(16, -2)},
+        {"friend levels", [] { net().get_MSG_REQUEST_FRIENDLEVEL(std::vector<int64_t>{5, 6}); },
+         request(1617, 816).i32(12, 2).i64(16, 5).i64(24, 6)},
+        {"too many friend levels", [] { net().get_MSG_REQUEST_FRIENDLEVEL(std::vector<int64_t>(101, -1)); },
+         request(1617, 816).i32(12, 100).text(16, std::string(800, '\xff'))},
+        {"answer a friend request", [] { net().get_MSG_REQUEST_FRIENDPASSAUTH(7, FriendAnswer::Refuse); },
+         request(1620, 20).i32(12, 7).i32(16, 1)},
+        {"profile", [] { net().get_MSG_REQUEST_USERINFO(7, 8, -1, 9, std::string(40, 'n')); },
+         request(1623, 64).i32(12, 7).i32(16, 8).i32(20, -1).i64(24, 9).text(32, std::string(32, 'n'))},
+        {"look up", [] { net().get_MSG_REQUEST_LOOKUPUSERINFO(-1, 8); }, request(1625, 20).i32(12, -1).i32(16, 8)},
+        {"mail by name", [] { net().get_MSG_REQUEST_SENDEMAILBYNAME(std::string(40, 'n'), "Hi", "Text"); },
+         request(1911, 588).text(12, std::string(31, 'n')).text(44, "Hi").text(76, "Text")},
 
         // Market
         {"power ranking", [] { net().get_MSG_REQUEST_RANKCENT(11, 22); },
