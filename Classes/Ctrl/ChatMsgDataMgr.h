@@ -62,6 +62,11 @@ private:
 
     const Channel& linesOf(ChatChannel channel) const;
     void onRecvChatMsg(const MSG_CHAT_MESSAGE& record);
+    /// Stores the system line of an event, if it has one.
+    template <class Event>
+    void onEvent(const Event& event);
+    template <class... Events>
+    void observeEvents();
 
     std::map<ChatChannel, Channel> channels_;
     std::set<int> unreadSenders_;

@@ -37,7 +37,7 @@ void credit(MailKind kind, const MSG_RESP_READEMAIL_TEMP& goods) {
         player.GetPropsInfoCtrl().AddPropsCount(goods.id, goods.count, false);
         player.GetPropsInfoCtrl().AddPropsCount(goods.id, goods.boundCount, true);
     } else if (kind == MailKind::Ships) {
-        // SHIPS player.GetShipInfoCtrl().AddShipNum(goods.id, goods.count);
+        player.GetShipInfoCtrl().AddShipNum(goods.id, goods.count);
     } else if (kind == MailKind::Resources) {
         player.addCommonResource(static_cast<Resource>(goods.id), goods.count, Notify::No);
     }

@@ -5,45 +5,11 @@ namespace sandbox {
 namespace {
 
 constexpr int kHour = 3600;
-constexpr int kFirstNeighbourId = 2001;
 
 /// The templates of system mail.
 constexpr int kBattleReportModule = 4, kRewardModule = 5;
 
 constexpr int kBuilderContract = 900, kTruceAccord = 902, kMetalCrate = 912, kStarterDesign = 0;
-
-std::vector<Neighbour> makeNeighbours() {
-    struct Row {
-        const char* name;
-        int east, south, level, hoursOffline, hoursOfPeace;
-    };
-    constexpr Row rows[] = {
-        {"Marlowe", 2, 0, 17, 0, 0},  {"Isolde", -2, 1, 23, 0, 0}, {"Tiberius", 1, -2, 31, 3, 0},
-        {"Wren", -1, 2, 4, 0, 40},    {"Okonkwo", 3, 2, 14, 26, 0}, {"Sable", -3, -1, 27, 0, 0},
-        {"Juniper", 0, 3, 9, 1, 6},   {"Dagny", 4, -2, 20, 0, 0},  {"Corvin", -4, 3, 38, 0, 0},
-        {"Halloran", 6, 1, 12, 70, 0}, {"Mirabel", -6, -3, 16, 0, 0}, {"Quill", 2, 6, 2, 5, 60},
-    };
-    std::vector<Neighbour> all;
-    for (const Row& row : rows) {
-        const int index = static_cast<int>(all.size());
-        all.push_back({.id = kFirstNeighbourId + index, .name = row.name,
-                       .galaxyId = Player::kHomeGalaxy + row.east * kGalaxySide + row.south, .level = row.level,
-                       .portraitId = index, .peaceSeconds = row.hoursOfPeace * kHour,
-                       .offlineSeconds = row.hoursOffline * kHour});
-    }
-    return all;
-}
-
-MSG_RESP_USERINFO profileOf(const Neighbour& player) {
-    const auto share = [&](int divisor) { return static_cast<uint8_t>(player.level / divisor); };
-    return {.playerId = player.id, .accountId = player.accountId(), .name = player.name, .corpsName = player.corpsName,
-            .ranking = std::max(1, 500 - 12 * player.level), .x = player.galaxyId / kGalaxySide,
-            .y = player.galaxyId % kGalaxySide, .peaceSeconds = player.peaceSeconds, .galaxyId = player.galaxyId,
-            .spaceStationLevel = share(5), .cityLevel = share(4), .level = share(1), .rank = share(6),
-            .stagesPassed = player.level / 2, .corpsId = player.corpsId,
-            .portraitId = static_cast<uint8_t>(player.portraitId), .kind = MSG_RESP_USERINFO::Kind::Player,
-            .offlineSeconds = player.offlineSeconds};
-}
 
 MSG_RESP_EMAILINFO_TEMP entryOf(int id, const Mail& mail) {
     MSG_RESP_EMAILINFO_TEMP entry{};
@@ -73,7 +39,7 @@ size_t filledLength(const Record& record) {
 
 }  // namespace
 
-Social::Social(World& owner) : Area(owner), neighbours(makeNeighbours()) {
+Social::Social(World& owner) : Area(owner) {
     answer(&Social::onChat, &Social::onAddFriend, &Social::onDeleteFriend, &Social::onFriendList,
            &Social::onFriendAnswer, &Social::onMailPage, &Social::onReadMail, &Social::onDeleteMail, &Social::onCollect,
            &Social::onSendMail, &Social::onProfile, &Social::onLookUp);
@@ -81,12 +47,15 @@ Social::Social(World& owner) : Area(owner), neighbours(makeNeighbours()) {
 
 void Social::populate(Profile profile) {
     if (profile == Profile::NewPlayer) {
-        file({.kind = MailKind::Items, .title = "Welcome", .text = "Your colony is ready. Here is a little to get it started.",
-              .attachments = {{kMetalCrate, 0, 2, 0}}, .sentAt = World::now()});
+        file({.kind = MailKind::Items,
+              .title = "Welcome",
+              .text = "Your colony is ready. Here is a little to get it started.",
+              .attachments = {{kMetalCrate, 0, 2, 0}},
+              .sentAt = World::now()});
         return;
     }
     constexpr int kFriends = 7;
-    for (int i = 0; i < kFriends; ++i) friends.insert(neighbours[i].id);
+    for (int i = 0; i < kFriends; ++i) friends.insert(nearestNeighbour(i).playerId);
     fillMailbox();
     chatty_ = true;
 }
@@ -108,17 +77,30 @@ void Social::fillMailbox() {
     };
     constexpr int kReports = 4, kReadLetters = 8;
     for (size_t i = 0; i < std::size(letters); ++i) {
-        file({.sender = neighbours[i].name, .title = letters[i].first, .text = letters[i].second, .read = i < kReadLetters});
+        file({.sender = nearestNeighbour(i).name,
+              .title = letters[i].first,
+              .text = letters[i].second,
+              .read = i < kReadLetters});
     }
     for (int i = 0; i < kReports; ++i) {
-        const Neighbour& enemy = neighbours[neighbours.size() - 1 - i];
-        file({.kind = i == 0 ? MailKind::OtherReport : MailKind::Report, .sender = enemy.name, .module = kBattleReportModule,
-              .parameter = i % 2, .galaxyId = enemy.galaxyId, .read = i < 2});
+        const Neighbour enemy = nearestNeighbour(std::size(letters) + i);
+        file({.kind = i == 0 ? MailKind::OtherReport : MailKind::Report,
+              .sender = enemy.name,
+              .module = kBattleReportModule,
+              .parameter = i % 2,
+              .galaxyId = enemy.galaxyId,
+              .read = i < 2});
     }
-    file({.kind = MailKind::Items, .attachments = {{kBuilderContract, 1, 0, 0}, {kTruceAccord, 2, 1, 1}}, .module = kRewardModule});
-    file({.kind = MailKind::Ships, .title = "Reinforcements", .text = "These ships are yours to command.",
+    file({.kind = MailKind::Items,
+          .attachments = {{kBuilderContract, 1, 0, 0}, {kTruceAccord, 2, 1, 1}},
+          .module = kRewardModule});
+    file({.kind = MailKind::Ships,
+          .title = "Reinforcements",
+          .text = "These ships are yours to command.",
           .attachments = {{kStarterDesign, 25, 0, 0}}});
-    file({.kind = MailKind::Resources, .title = "Salvage", .text = "Our crews recovered this from the wrecks.",
+    file({.kind = MailKind::Resources,
+          .title = "Salvage",
+          .text = "Our crews recovered this from the wrecks.",
           .attachments = {stockAttachment(Resource::Metal, 12000, 0), stockAttachment(Resource::He3, 8000, 1),
                           stockAttachment(Resource::Funds, 5000, 2)}});
     for (auto& [id, mail] : mailbox) mail.sentAt = World::now() - (nextMailId_ - id) * 5 * kHour;
@@ -126,25 +108,23 @@ void Social::fillMailbox() {
 
 void Social::sendStartUp() {
     if (!std::exchange(chatty_, false)) return;
-    say(neighbours[1], ChatChannel::World, "Has anyone beaten the pirates at the rim yet?");
-    say(neighbours[5], ChatChannel::World, "Twice. Bring missiles.");
+    say(nearestNeighbour(1), ChatChannel::World, "Has anyone beaten the pirates at the rim yet?");
+    say(nearestNeighbour(5), ChatChannel::World, "Twice. Bring missiles.");
 }
 
-const Neighbour* Social::neighbour(int playerId) const {
-    const auto found = std::find_if(neighbours.begin(), neighbours.end(), [&](auto& each) { return each.id == playerId; });
-    return found == neighbours.end() ? nullptr : &*found;
-}
-
-const Neighbour* Social::neighbourAt(int galaxyId) const {
-    const auto found = std::find_if(neighbours.begin(), neighbours.end(), [&](auto& each) { return each.galaxyId == galaxyId; });
-    return found == neighbours.end() ? nullptr : &*found;
+int Social::offlineSeconds(const Neighbour& player) {
+    const bool online = player.playerId == Player::kId || player.level % 3 != 2;
+    return online ? 0 : player.level * kHour;
 }
 
 // Chat
 
 void Social::say(const Neighbour& speaker, ChatChannel channel, std::string_view text) {
-    MSG_CHAT_MESSAGE line{.senderAccountId = speaker.accountId(), .senderId = speaker.id, .channel = channel,
-                          .senderName = speaker.name, .text = text};
+    MSG_CHAT_MESSAGE line{.senderAccountId = speaker.accountId,
+                          .senderId = speaker.playerId,
+                          .channel = channel,
+                          .senderName = speaker.name,
+                          .text = text};
     if (channel == ChatChannel::Whisper) {
         line.addresseeId = Player::kId;
         line.addresseeName = world.player.role.name.view();
@@ -154,8 +134,8 @@ void Social::say(const Neighbour& speaker, ChatChannel channel, std::string_view
 
 void Social::onChat(const MSG_CHAT_MESSAGE& line) {
     if (line.channel != ChatChannel::Whisper) return world.send(line);
-    const Neighbour* addressee = neighbour(line.addresseeId);
-    if (!addressee || addressee->offlineSeconds > 0) {
+    const auto addressee = neighbourWithPlayerId(line.addresseeId);
+    if (!addressee || offlineSeconds(*addressee) > 0) {
         return world.send(MSG_RESP_CHATRESULT{.result = MSG_RESP_CHATRESULT::kRefused});
     }
     world.send(line);
@@ -165,11 +145,11 @@ void Social::onChat(const MSG_CHAT_MESSAGE& line) {
 // Friends
 
 void Social::askToBeFriends(const Neighbour& asker) {
-    world.send(MSG_RESP_ADDFRIENDAUTH{.playerId = asker.id, .name = asker.name});
+    world.send(MSG_RESP_ADDFRIENDAUTH{.playerId = asker.playerId, .name = asker.name});
 }
 
 void Social::befriend(const Neighbour& other) {
-    friends.insert(other.id);
+    friends.insert(other.playerId);
     world.send(MSG_RESP_FRIENDPASSAUTH{.name = other.name});
     sendFriends(0, FriendListKind::Changed);
 }
@@ -178,11 +158,15 @@ void Social::sendFriends(int page, FriendListKind kind) {
     MSG_RESP_FRIENDLIST list{.kind = kind, .page = page, .total = static_cast<int16_t>(friends.size())};
     int position = 0;
     for (int id : friends) {
-        const Neighbour* other = neighbour(id);
+        const auto other = neighbourWithPlayerId(id);
         if (position++ / kFriendsPerPage != page || !other) continue;
-        appendEntry(list, FriendChatUserInfo{.name = other->name, .accountId = other->accountId(), .playerId = id,
-                                             .online = other->offlineSeconds == 0, .portraitId = static_cast<uint8_t>(other->portraitId),
-                                             .mapBlock = world.player.role.homeMapBlock, .galaxyId = other->galaxyId});
+        appendEntry(list, FriendChatUserInfo{.name = other->name,
+                                             .accountId = other->accountId,
+                                             .playerId = id,
+                                             .online = offlineSeconds(*other) == 0,
+                                             .portraitId = static_cast<uint8_t>(other->portraitId),
+                                             .mapBlock = world.player.role.homeMapBlock,
+                                             .galaxyId = other->galaxyId});
     }
     world.send(list);
 }
@@ -190,10 +174,10 @@ void Social::sendFriends(int page, FriendListKind kind) {
 void Social::onAddFriend(const MSG_REQUEST_ADDFRIEND& request) {
     using Result = MSG_RESP_ADDFRIEND::Result;
     const auto reply = [&](Result result) { world.send(MSG_RESP_ADDFRIEND{.result = result}); };
-    const Neighbour* other = neighbour(request.playerId);
+    const auto other = neighbourWithPlayerId(request.playerId);
     if (!other) return reply(Result::Unknown);
-    if (friends.contains(other->id)) return reply(Result::AlreadyFriends);
-    if (other->offlineSeconds > 0) return reply(Result::Unavailable);
+    if (friends.contains(other->playerId)) return reply(Result::AlreadyFriends);
+    if (offlineSeconds(*other) > 0) return reply(Result::Unavailable);
     reply(Result::Asked);
     befriend(*other);
 }
@@ -205,7 +189,7 @@ void Social::onFriendList(const MSG_REQUEST_FRIENDLIST& request) {
 }
 
 void Social::onFriendAnswer(const MSG_REQUEST_FRIENDPASSAUTH& request) {
-    const Neighbour* asker = neighbour(request.playerId);
+    const auto asker = neighbourWithPlayerId(request.playerId);
     if (asker && request.answer == FriendAnswer::Accept) befriend(*asker);
 }
 
@@ -254,7 +238,7 @@ void Social::onCollect(const MSG_REQUEST_EMAILGOODS& request) {
             world.items.give(goods.id, goods.count, false);
             world.items.give(goods.id, goods.boundCount, true);
         } else if (kind == MailKind::Ships) {
-            SHIPS;
+            world.ships.stock[int{goods.id}] += goods.count;
         } else if (kind == MailKind::Resources) {
             addStock(world.player.resources, static_cast<Resource>(goods.id), goods.count);
         }
@@ -265,35 +249,75 @@ void Social::onCollect(const MSG_REQUEST_EMAILGOODS& request) {
 
 void Social::onSendMail(const MSG_REQUEST_SENDEMAILBYNAME& request) {
     using Result = MSG_RESP_SENDEMAILRESULT::Result;
-    const bool known = findProfile(-1, -1, -1, request.recipient.view()).playerId >= 0;
+    const bool known = find(-1, -1, -1, request.recipient.view()).has_value();
     world.send(MSG_RESP_SENDEMAILRESULT{.result = known ? Result::Sent : Result::Refused});
 }
 
 // Profiles
 
-MSG_RESP_USERINFO Social::ownProfile() const {
-    const MSG_ROLE_INFO& role = world.player.role;
-    return profileOf({.id = Player::kId, .name = role.name.str(), .galaxyId = role.homeGalaxyId,
-                      .level = world.player.resources.level, .portraitId = role.portraitId, .corpsId = role.corpsId});
+MSG_RESP_USERINFO Social::profileOf(const Neighbour& player) const {
+    const auto share = [&](int divisor) { return static_cast<uint8_t>(player.level / divisor); };
+    const std::string corps = player.playerId == Player::kId ? world.corps.own.name.str() : corpsName(player.corpsId);
+    const bool underTruce =
+        player.playerId != Player::kId && world.galaxy.cellAt(player.galaxyId).fightFlag == FightFlag::Truce;
+    return {.playerId = player.playerId,
+            .accountId = player.accountId,
+            .name = player.name,
+            .corpsName = player.corpsId == Neighbour::kNoCorps ? "" : corps,
+            .ranking = std::max(1, 500 - 11 * player.level),
+            .x = player.galaxyId / kGalaxySide,
+            .y = player.galaxyId % kGalaxySide,
+            .peaceSeconds = underTruce ? 40 * kHour : 0,
+            .galaxyId = player.galaxyId,
+            .spaceStationLevel = share(5),
+            .cityLevel = share(4),
+            .level = share(1),
+            .rank = share(6),
+            .stagesPassed = player.level / 2,
+            .corpsId = player.corpsId,
+            .portraitId = static_cast<uint8_t>(player.portraitId),
+            .offlineSeconds = offlineSeconds(player)};
 }
 
-MSG_RESP_USERINFO Social::findProfile(int playerId, int galaxyId, int64_t accountId, std::string_view name) const {
-    std::vector profiles{ownProfile()};
-    for (const Neighbour& each : neighbours) profiles.push_back(profileOf(each));
-    for (const MSG_RESP_USERINFO& each : profiles) {
-        const bool named = !name.empty() && each.name.view() == name;
-        if (named || each.playerId == playerId || each.galaxyId == galaxyId || each.accountId == accountId) return each;
-    }
-    return {.playerId = -1, .accountId = -1, .x = galaxyId / kGalaxySide, .y = galaxyId % kGalaxySide, .galaxyId = galaxyId, .corpsId = -1};
+std::optional<Neighbour> Social::find(int playerId, int galaxyId, int64_t accountId, std::string_view name) const {
+    const MSG_ROLE_INFO& role = world.player.role;
+    const Neighbour self{.galaxyId = role.homeGalaxyId,
+                         .playerId = Player::kId,
+                         .accountId = Player::kId,
+                         .name = role.name.str(),
+                         .level = world.player.resources.level,
+                         .portraitId = role.portraitId,
+                         .corpsId = role.corpsId};
+    if (playerId >= 0) return playerId == self.playerId ? self : neighbourWithPlayerId(playerId);
+    if (galaxyId >= 0) return galaxyId == self.galaxyId ? self : neighbourAt(galaxyId);
+    if (accountId >= 0) return accountId == self.accountId ? self : neighbourWithAccountId(accountId);
+    if (name.empty()) return std::nullopt;
+    return name == self.name ? self : neighbourNamed(name);
 }
 
 void Social::onProfile(const MSG_REQUEST_USERINFO& request) {
-    world.send(findProfile(request.playerId, request.galaxyId, request.accountId, request.name.view()));
+    const int galaxyId = request.galaxyId;
+    if (const auto found = find(request.playerId, galaxyId, request.accountId, request.name.view()))
+        return world.send(profileOf(*found));
+    using Kind = MSG_RESP_USERINFO::Kind;
+    const GalaxyKind place = kindOfGalaxy(galaxyId);
+    const Kind kind = place == GalaxyKind::ResourcePlanet ? Kind::Instance
+                      : place == GalaxyKind::StarGate     ? Kind::Boss
+                                                          : Kind::Player;
+    world.send(MSG_RESP_USERINFO{.playerId = -1,
+                                 .accountId = -1,
+                                 .x = galaxyId / kGalaxySide,
+                                 .y = galaxyId % kGalaxySide,
+                                 .galaxyId = galaxyId,
+                                 .corpsId = Neighbour::kNoCorps,
+                                 .kind = kind});
 }
 
 void Social::onLookUp(const MSG_REQUEST_LOOKUPUSERINFO& request) {
-    const MSG_RESP_USERINFO found = findProfile(request.playerId, request.galaxyId);
-    world.send(MSG_RESP_LOOKUPUSERINFO{.playerId = found.playerId, .x = found.x, .y = found.y});
+    const auto found = find(request.playerId, request.galaxyId);
+    if (!found) return world.send(MSG_RESP_LOOKUPUSERINFO{.playerId = -1});
+    world.send(MSG_RESP_LOOKUPUSERINFO{
+        .playerId = found->playerId, .x = found->galaxyId / kGalaxySide, .y = found->galaxyId % kGalaxySide});
 }
 
 }  // namespace sandbox

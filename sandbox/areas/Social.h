@@ -5,23 +5,9 @@
 
 #include "Net/Records/Social.h"
 #include "sandbox/Area.h"
+#include "sandbox/Neighbours.h"
 
 namespace sandbox {
-
-/// Another player, who lives near the player's home.
-struct Neighbour {
-    int id;
-    std::string name;
-    int galaxyId;
-    int level;  ///< from 0
-    int portraitId;
-    int corpsId = -1;
-    std::string corpsName{};
-    int peaceSeconds = 0;
-    int offlineSeconds = 0;  ///< 0 while online
-
-    int64_t accountId() const { return int64_t{id} * 1000; }
-};
 
 struct Mail {
     MailKind kind = MailKind::Plain;
@@ -34,7 +20,7 @@ struct Mail {
     int64_t sentAt = 0;
 };
 
-/// Neighbours, friends, mail and chat.
+/// Profiles, friends, mail and chat.
 class Social : public Area {
 public:
     explicit Social(World& owner);
@@ -42,9 +28,8 @@ public:
     void populate(Profile profile) override;
     void sendStartUp();
 
-    /// Null when there is none.
-    const Neighbour* neighbour(int playerId) const;
-    const Neighbour* neighbourAt(int galaxyId) const;
+    /// 0 while that player is online.
+    static int offlineSeconds(const Neighbour& player);
 
     /// Puts a mail into the mailbox, tells the client, and gives its id.
     int deliver(Mail mail);
@@ -52,7 +37,6 @@ public:
     void say(const Neighbour& speaker, ChatChannel channel, std::string_view text);
     void askToBeFriends(const Neighbour& asker);
 
-    std::vector<Neighbour> neighbours;
     std::set<int> friends;
     std::map<int, Mail> mailbox;
 
@@ -61,9 +45,9 @@ private:
     int file(Mail mail);
     void befriend(const Neighbour& other);
     void sendFriends(int page, FriendListKind kind);
-    MSG_RESP_USERINFO ownProfile() const;
-    /// The profile that matches any of the keys; otherwise one that says there is no such player.
-    MSG_RESP_USERINFO findProfile(int playerId, int galaxyId, int64_t accountId = -1, std::string_view name = {}) const;
+    MSG_RESP_USERINFO profileOf(const Neighbour& player) const;
+    /// The player or neighbour that the first key in use names.
+    std::optional<Neighbour> find(int playerId, int galaxyId, int64_t accountId = -1, std::string_view name = {}) const;
 
     void onChat(const MSG_CHAT_MESSAGE& line);
     void onAddFriend(const MSG_REQUEST_ADDFRIEND& request);

@@ -5,6 +5,13 @@ namespace {
 
 using testing::ElementsAre;
 
+sandbox::Neighbour onlineStranger() {
+    for (size_t rank = 7;; ++rank) {
+        const sandbox::Neighbour each = sandbox::nearestNeighbour(rank);
+        if (sandbox::Social::offlineSeconds(each) == 0) return each;
+    }
+}
+
 class SocialOnlineTest : public OnlineTest {
 protected:
     static FriendInfoCtrl& social() { return playerState().GetFriendInfoCtrl(); }
@@ -40,29 +47,30 @@ TEST_F(SocialOnlineTest, NineteenMailsArriveInThreePagesAndTheirAttachmentsAreCo
 
 TEST_F(SocialOnlineTest, WhispersAndSystemLinesAreFiled) {
     logIn();
-    const sandbox::Neighbour other = server.world()->social.neighbours[0];
+    const sandbox::Neighbour other = onlineStranger();
     net().get_MSG_REQUEST_USERINFO(-1, -1, -1, -1, other.name);
     settle();
-    const MSG_RESP_USERINFO* profile = social().GetUserInfo(other.id);
+    const MSG_RESP_USERINFO* profile = social().GetUserInfo(other.playerId);
     ASSERT_TRUE(profile);
-    net().get_MSG_CHAT_MESSAGE(1, profile->accountId, other.id, ChatChannel::Whisper, ChatKind::Plain, -1, "Me", other.name, "Hello");
+    net().get_MSG_CHAT_MESSAGE(1, profile->accountId, other.playerId, ChatChannel::Whisper, ChatKind::Plain, -1, "Me",
+                               other.name, "Hello");
     server.push(MSG_RESP_MATCHNOTICE{});
     settle();
 
-    const ChatMsgDataMgr::Lines talk = chat().getWhisperMsgList(other.id);
+    const ChatMsgDataMgr::Lines talk = chat().getWhisperMsgList(other.playerId);
     ASSERT_EQ(talk.size(), 2u);
     EXPECT_EQ(talk[0].record.text.view(), "Hello");
     EXPECT_EQ(talk[1].record.senderName.view(), other.name);
-    EXPECT_TRUE(chat().hasNewWhisper(other.id));
+    EXPECT_TRUE(chat().hasNewWhisper(other.playerId));
     ASSERT_GT(chat().getSpecifyMsgCount(ChatChannel::World), 0);
     EXPECT_TRUE(chat().getMsgList(ChatChannel::World).back().record.kind == ChatKind::MatchNotice);
 }
 
 TEST_F(SocialOnlineTest, ANewFriendJoinsTheList) {
     logIn();
-    net().get_MSG_REQUEST_ADDFRIEND(server.world()->social.neighbours[7].id);
+    net().get_MSG_REQUEST_ADDFRIEND(onlineStranger().playerId);
     settle();
-    EXPECT_EQ(lastToast(), "Dagny is now your friend.");
+    EXPECT_EQ(lastToast(), onlineStranger().name + " is now your friend.");
     social().GetAllFriendList(true);
     settle();
     EXPECT_EQ(social().GetFriendList().size(), 8u);
