@@ -92,6 +92,36 @@ std::vector<Row> everyRequest() {
          request(1378, 16).i32(12, 7)},
 
         // Galaxy
+        {"home galaxy", [] {
+             playerState().getPlayerRoleInfo().homeMapBlock = 2;
+             playerState().getPlayerRoleInfo().homeGalaxyId = 900;
+             net().sendMsgWithMsgId(1100);
+         }, request(1100, 20).i32(12, 2).i32(16, 900)},
+        {"galaxy", [] { net().get_MSG_REQUEST_GALAXY(3, 8403); }, request(1100, 20).i32(12, 3).i32(16, 8403)},
+        {"move home", [] { net().get_MSG_REQUEST_MOVEHOME(3, 8403); }, request(1110, 20).i32(12, 3).i32(16, 8403)},
+        {"space info", [] { net().get_MSG_REQUEST_SPACEINFO(3, 8403); }, request(1159, 20).i32(12, 3).i32(16, 8403)},
+        {"one map area", [] { net().send_MSG_REQUEST_MAPAREA(83); },
+         request(1250, 80).text(16, std::string(64, '\xff')).i32(16, 83)},
+        {"map areas", [] { net().send_MSG_REQUEST_MAPAREA(std::array{-1, 41, 0}); },
+         request(1250, 80).text(16, std::string(64, '\xff')).i32(20, 41).i32(24, 0)},
+        {"map block", [] { net().get_MSG_REQUEST_MAPBLOCK(5); }, request(1255, 20).i32(16, 5)},
+        {"map block owners", [] { net().get_MSG_REQUEST_MAPBLOCKUSERINFO(5); }, request(1257, 16).i32(12, 5)},
+        {"zone scan", [] {
+             playerState().getPlayerRoleInfo().homeMapBlock = 2;
+             net().get_MSG_REQUEST_MAPZONE_BY_RADAR(10);
+         }, request(1259, 20).i32(12, 2).i32(16, 10)},
+        {"attacking jump", [] { net().get_MSG_REQUEST_JUMPSHIPTEAM(3, 8403, true, false, true, std::array{258, 7}); },
+         request(1400, 425).i32(12, 3).i32(16, 8403).i16(20, 2).i8(22, 1).i8(24, 1).i32(25, 258).i32(29, 7)},
+        {"synchronised jump", [] { net().get_MSG_REQUEST_JUMPSHIPTEAM(3, 8403, false, true, true, std::array{7}); },
+         request(1400, 425).i32(12, 3).i32(16, 8403).i16(20, 1).i8(23, 1).i8(24, 1).i32(25, 7)},
+        {"fleets under way", [] { net().get_MSG_REQUEST_JUMPSHIPTEAMINFO(); }, request(1402, 12)},
+        {"view fleet under way", [] { net().get_MSG_REQUEST_VIEWJUMPSHIPTEAM(258, MovementKind::Allied); },
+         request(1407, 17).i32(12, 258).i8(16, 2)},
+        {"recall fleet", [] { net().get_MSG_REQUEST_CANCELJUMPSHIPTEAM(258); }, request(1438, 16).i32(12, 258)},
+        {"flight", [] { net().get_MSG_REQUEST_FLIGHTSHIPTEAM(5, 6); },
+         Wire(1440, 16).i32(4, StateTest::kPlayerId).i32(8, 5).i32(12, 6)},
+        {"flight over", [] { net().get_MSG_REQUEST_FLIGHTSHIPTEAMOVER(5); },
+         Wire(1442, 12).i32(4, StateTest::kPlayerId).i32(8, 5)},
 
         // Player
         {"create role", [] { net().get_msg_REQUEST_CREATEROLE(7, "Lyra"); },
