@@ -79,6 +79,12 @@ MSG_RESP_MAPAREA_TMP Galaxy::cellAt(int galaxyId) const {
         if (neighbour->level >= 40)
             cell.starFace = static_cast<MSG_RESP_MAPAREA_TMP::StarFace>(10 + neighbour->level % 5);
     }
+    if (corpsId != Neighbour::kNoCorps) {
+        const bool isOwnCorps = corpsId == ownCorps;
+        cell.corpsName = world.corps.nameOf(corpsId);
+        cell.corpsEmblem = static_cast<uint8_t>(isOwnCorps ? world.corps.own.flag : corpsId);
+        cell.corpsLevel = static_cast<int8_t>(isOwnCorps ? world.corps.own.level : corpsId % 5);
+    }
     return cell;
 }
 
@@ -94,7 +100,8 @@ std::vector<MSG_RESP_MAPAREA_TMP> Galaxy::cellsOfSquare(int number, int side) co
     return cells;
 }
 
-void Galaxy::onGalaxy([[maybe_unused]] const MSG_REQUEST_GALAXY& request) {
+void Galaxy::onGalaxy(const MSG_REQUEST_GALAXY& request) {
+    world.buildings.sendBuildingsOf(request.galaxyId);
 }
 
 void Galaxy::onSpaceInfo(const MSG_REQUEST_SPACEINFO& request) {

@@ -57,7 +57,6 @@ TEST_F(GalaxyOnlineTest, MapAreasQueueAndAScanFindsHome) {
 
 TEST_F(GalaxyOnlineTest, ARecalledFleetTurnsRoundAndAnotherArrives) {
     logIn();
-    // FLEETS
     const int recalled = 1, staying = 2;
     const int target = sandbox::nearestNeighbour(0).galaxyId;
     net().get_MSG_REQUEST_JUMPSHIPTEAM(0, target, false, false, false, std::array{recalled, staying});
