@@ -48,13 +48,6 @@ const std::vector<int>& inhabitedByDistance() {
 
 }  // namespace
 
-std::string corpsName(int corpsId) {
-    constexpr const char* kNames[Neighbour::kCorpsCount] = {
-        "Dawn Watch",  "Iron Comet",  "Far Lantern", "Red Meridian", "Quiet Orbit",  "Ember Pact",
-        "Night Ferry", "Cobalt Line", "Long Signal", "Frost Guild",  "Last Harbour", "Open Sky"};
-    return kNames[(static_cast<unsigned>(corpsId) - 1) % Neighbour::kCorpsCount];
-}
-
 GalaxyKind kindOfGalaxy(int galaxyId) {
     if (galaxyId < 1 || galaxyId >= kGalaxies || galaxyId == Player::kHomeGalaxy) return GalaxyKind::None;
     const int x = galaxyId / kGalaxySide, y = galaxyId % kGalaxySide;

@@ -31,9 +31,6 @@ std::optional<Neighbour> neighbourNamed(std::string_view name);
 /// The neighbours by their distance from the player's first home, from 0.
 Neighbour nearestNeighbour(size_t rank);
 
-/// The name of one of the neighbours' corps.
-std::string corpsName(int corpsId);
-
 /// What a galaxy holds; None for empty space.
 GalaxyKind kindOfGalaxy(int galaxyId);
 

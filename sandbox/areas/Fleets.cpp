@@ -103,14 +103,14 @@ int Fleets::tankSize(const Fleet& fleet) const {
 void Fleets::relocate(Fleet& fleet, int galaxyId) {
     const int left = std::exchange(fleet.galaxyId, galaxyId);
     if (left != Fleet::kUnderWay) sendFleetsAt(left);
-    if (galaxyId == Player::kHomeGalaxy) sendFleetsAt(galaxyId);
+    if (galaxyId == world.player.role.homeGalaxyId) sendFleetsAt(galaxyId);
 }
 
 Fleets::Fleet& Fleets::add(const NameText& name, const TeamModel& formation, int commanderId) {
     // Rows of six, clear of the space station in the middle.
     const int id = nextId_++;
     Fleet& fleet = all[id] = {.id = id,
-                              .galaxyId = Player::kHomeGalaxy,
+                              .galaxyId = world.player.role.homeGalaxyId,
                               .name = name,
                               .formation = formation,
                               .x = onGrid(6 + id % 6 * 2),
@@ -237,7 +237,7 @@ void Fleets::unload(const MSG_REQUEST_UNLOADSHIPTEAM& request) {
 void Fleets::listTanks(const MSG_REQUEST_LOADSHIPTEAMALL&) {
     std::vector<MSG_RESP_LOADSHIPTEAMALL_TEMP> entries;
     for (const auto& [id, fleet] : all) {
-        if (fleet.galaxyId != Player::kHomeGalaxy) continue;
+        if (fleet.galaxyId != world.player.role.homeGalaxyId) continue;
         entries.push_back({.name = fleet.name, .fleetId = id, .tankSize = tankSize(fleet), .he3 = fleet.he3});
     }
     world.send(MSG_RESP_LOADSHIPTEAMALL{.startsList = 1}, entries);
@@ -252,14 +252,12 @@ void Fleets::describeTarget(const MSG_REQUEST_JUMPGALAXYSHIP& request) {
 
 void Fleets::goToResourceStar(const MSG_REQUEST_GOTORESOURCESTAR& request) {
     for (const int fleetId : entriesOf(request)) {
-        if (Fleet* fleet = find(fleetId)) relocate(*fleet, request.galaxyId);
+        world.galaxy.launch(fleetId, request.galaxyId, 0, false);
     }
     world.send(MSG_RESP_GOTORESOURCESTAR{});
 }
 
-void Fleets::goHome(const MSG_REQUEST_SHIPTEAMGOHOME& request) {
-    if (Fleet* fleet = find(request.fleetId)) relocate(*fleet, Player::kHomeGalaxy);
-}
+void Fleets::goHome(const MSG_REQUEST_SHIPTEAMGOHOME& request) { world.galaxy.recall(request.fleetId); }
 
 void Fleets::saveTemplate(const MSG_REQUEST_CREATETEAMMODEL& request) {
     // No answer: the client has made the change itself, and would append the list to its own.

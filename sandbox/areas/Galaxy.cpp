@@ -36,9 +36,9 @@ void Galaxy::populate(Profile profile) {
 void Galaxy::tick() {
     const auto isDue = [](const Movement& each) { return each.arrivesAt <= World::now(); };
     for (Movement& each : movements) {
-        if (isDue(each) && each.kind == MovementKind::Own && each.to != each.from) {
-            each.kind = each.attack ? MovementKind::Battle : MovementKind::Stationed;
-        }
+        if (!isDue(each) || each.kind != MovementKind::Own) continue;
+        if (auto* fleet = world.fleets.find(each.fleetId)) world.fleets.relocate(*fleet, each.to);
+        if (each.to != each.from) each.kind = each.attack ? MovementKind::Battle : MovementKind::Stationed;
     }
     std::erase_if(movements, [&](const Movement& each) { return isDue(each) && each.kind < MovementKind::Battle; });
 }
@@ -102,6 +102,7 @@ std::vector<MSG_RESP_MAPAREA_TMP> Galaxy::cellsOfSquare(int number, int side) co
 
 void Galaxy::onGalaxy(const MSG_REQUEST_GALAXY& request) {
     world.buildings.sendBuildingsOf(request.galaxyId);
+    world.fleets.sendFleetsAt(request.galaxyId);
 }
 
 void Galaxy::onSpaceInfo(const MSG_REQUEST_SPACEINFO& request) {
@@ -148,6 +149,7 @@ void Galaxy::onMoveHome(const MSG_REQUEST_MOVEHOME& request) {
     if (reply.result == 0) {
         role.homeGalaxyId = request.galaxyId;
         movements.clear();
+        for (auto& [id, fleet] : world.fleets.all) fleet.galaxyId = request.galaxyId;
     }
     world.send(reply);
 }
@@ -173,6 +175,9 @@ bool Galaxy::isAway(int fleetId) const {
 }
 
 void Galaxy::launch(int fleetId, int to, int seconds, bool attack) {
+    auto* fleet = world.fleets.find(fleetId);
+    if (!fleet || isAway(fleetId)) return;
+    world.fleets.relocate(*fleet, fleet->kUnderWay);
     movements.push_back({fleetId, home(), to, MovementKind::Own, seconds, World::now() + seconds, attack});
 }
 
@@ -181,6 +186,7 @@ bool Galaxy::recall(int fleetId) {
     if (found == movements.end() || !isOwn(*found) || found->to == found->from) return false;
     const int flown = found->seconds - static_cast<int>(std::max<int64_t>(found->arrivesAt - World::now(), 0));
     *found = {fleetId, found->from, found->from, MovementKind::Own, flown, World::now() + flown};
+    if (auto* fleet = world.fleets.find(fleetId)) world.fleets.relocate(*fleet, fleet->kUnderWay);
     world.send(MSG_RESP_CANCELJUMPSHIPTEAM{.fleetId = fleetId, .returnSeconds = flown});
     return true;
 }
@@ -194,9 +200,7 @@ void Galaxy::onJump(const MSG_REQUEST_JUMPSHIPTEAM& request) {
     }
     world.player.resources.actionPoints -= jumpActionPoints(fleets);
     const int seconds = travelSeconds(home(), request.galaxyId) / (request.spedUp ? 2 : 1);
-    for (const int fleetId : entriesOf(request)) {
-        if (!isAway(fleetId)) launch(fleetId, request.galaxyId, seconds, request.attack);
-    }
+    for (const int fleetId : entriesOf(request)) launch(fleetId, request.galaxyId, seconds, request.attack);
 }
 
 void Galaxy::onMovements(const MSG_REQUEST_JUMPSHIPTEAMINFO&) {
@@ -226,6 +230,14 @@ void Galaxy::onViewFleet(const MSG_REQUEST_VIEWJUMPSHIPTEAM& request) {
                                     .name = "Vanguard",
                                     .ownerName = origin.ownerName,
                                     .fleetId = request.fleetId};
+    // Another player's fleet looks like the player's first.
+    if (const auto* fleet = world.fleets.find(isOwn(*found) ? found->fleetId : 1)) {
+        const MSG_RESP_SHIPTEAMINFO details = world.fleets.detailsOf(*fleet);
+        std::ranges::copy(details.slots, reply.slots);
+        reply.skillId = details.skillId;
+        reply.commanderLevel = static_cast<int8_t>(details.commanderLevel);
+        if (isOwn(*found)) reply.name = details.name;
+    }
     world.send(reply);
 }
 

@@ -29,7 +29,7 @@ public:
     MSG_RESP_MAPAREA_TMP cellAt(int galaxyId) const;
 
     static int travelSeconds(int from, int to);
-    /// Puts one of the player's fleets on its way from home.
+    /// Puts one of the player's fleets on its way from home, unless it is away already.
     void launch(int fleetId, int to, int seconds, bool attack);
     /// Turns it round, and tells the client. False when it is at home or on its way there.
     bool recall(int fleetId);
