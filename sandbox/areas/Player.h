@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <map>
+
 #include "Ctrl/PlayerInfo.h"
 #include "Net/Records/Account.h"
 #include "Net/Records/Buildings.h"
