@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+
+#include "Common/Layout/Attributes.h"
+
+namespace engine {
+class Node;
+}
+
+/// What is known of an element while its node is being made.
+struct Element {
+    const Attributes& attributes;
+    int priority;            ///< a kind may change it, for its children too
+    engine::Size reference;  ///< what relative sizes are fractions of
+};
+
+/// How a list, a menu or the like takes its child elements, where that is not as plain children.
+/// Such children are measured against the container's own reference parent.
+struct ChildRule {
+    void (*adopt)(engine::Node& container, engine::Node& child) = nullptr;
+    /// Children of this name are entries, with an "ID" and a "Text", and no nodes.
+    std::string_view itemName{};
+    void (*addItem)(engine::Node& container, int id, std::string_view text) = nullptr;
+};
+
+/// One row of the layout language. The loader checks what is required, calls `build`, and then applies
+/// the attributes that all elements share.
+struct ElementKind {
+    std::string_view name;
+    /// Gives a pooled node, or null.
+    engine::Node* (*build)(Element& element);
+    std::string_view required{};  ///< attribute names, separated by blanks
+    bool sizesItself = false;     ///< then the shared "SizeX", "SizeY" and "RelSize" are left out
+    ChildRule children{};
+};
+
+// The rows, by family. Each is in a file of that name in Elements/.
+std::span<const ElementKind> basicElements();
+std::span<const ElementKind> labelElements();
+std::span<const ElementKind> inputElements();
+std::span<const ElementKind> buttonElements();
+std::span<const ElementKind> listElements();
+std::span<const ElementKind> barElements();
+std::span<const ElementKind> effectElements();

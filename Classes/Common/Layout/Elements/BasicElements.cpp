@@ -1,0 +1,3 @@
+#include "Common/Layout/ElementKind.h"
+
+std::span<const ElementKind> basicElements() { return {}; }
