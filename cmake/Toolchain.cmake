@@ -40,3 +40,10 @@ function(target_precompile_common target)
         <algorithm> <array> <chrono> <cmath> <cstdint> <functional> <map> <memory> <optional> <span> <string>
         <string_view> <unordered_map> <vector> <glm/mat4x4.hpp> ${ARGN})
 endfunction()
+
+# Likewise, and the engine's headers that the game's files keep including.
+function(target_precompile_engine target)
+    target_precompile_common(${target} <deque> <set> <variant>
+        <engine/actions/Actions.h> <engine/core/Clock.h> <engine/core/Log.h> <engine/scene/Director.h>
+        <engine/scene/Layer.h> <engine/scene/NineSliceSprite.h> <engine/scene/Sprite.h> <engine/text/Label.h> ${ARGN})
+endfunction()
