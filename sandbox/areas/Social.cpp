@@ -257,7 +257,8 @@ void Social::onSendMail(const MSG_REQUEST_SENDEMAILBYNAME& request) {
 
 MSG_RESP_USERINFO Social::profileOf(const Neighbour& player) const {
     const auto share = [&](int divisor) { return static_cast<uint8_t>(player.level / divisor); };
-    const std::string corps = player.playerId == Player::kId ? world.corps.own.name.str() : corpsName(player.corpsId);
+    const std::string corps =
+        player.playerId == Player::kId ? world.corps.own.name.str() : world.corps.nameOf(player.corpsId);
     const bool underTruce =
         player.playerId != Player::kId && world.galaxy.cellAt(player.galaxyId).fightFlag == FightFlag::Truce;
     return {.playerId = player.playerId,
