@@ -73,9 +73,11 @@ void Items::use(const MSG_REQUEST_USEPROPS& request) {
     } else if (teaches("ShipBodyID")) {
         used.kind = Kind::Hull;
         used.grantedIds[0] = item.integer("ShipBodyID");
+        world.ships.learn(BlueprintKind::Hull, used.grantedIds[0]);
     } else if (teaches("ShipPartID")) {
         used.kind = Kind::Part;
         used.grantedIds[0] = item.integer("ShipPartID");
+        world.ships.learn(BlueprintKind::Part, used.grantedIds[0]);
     } else if (item.has("Sp")) {
         player.resources.actionPoints += item.integer("Sp") * request.count;
     } else {
