@@ -43,6 +43,7 @@ void Fleets::sendStartUp() {
 }
 
 void Fleets::sendFleetsAt(int galaxyId) {
+    visited_ = galaxyId == world.player.role.homeGalaxyId ? std::nullopt : std::optional(galaxyId);
     std::vector<MSG_RESP_GALAXYSHIP_TEMP> entries;
     for (const auto& [id, fleet] : all) {
         if (fleet.galaxyId == galaxyId) entries.push_back(summaryOf(fleet));
@@ -102,8 +103,11 @@ int Fleets::tankSize(const Fleet& fleet) const {
 
 void Fleets::relocate(Fleet& fleet, int galaxyId) {
     const int left = std::exchange(fleet.galaxyId, galaxyId);
-    if (left != Fleet::kUnderWay) sendFleetsAt(left);
-    if (galaxyId == world.player.role.homeGalaxyId) sendFleetsAt(galaxyId);
+    const int home = world.player.role.homeGalaxyId, shown = visited_.value_or(home);
+    const auto touches = [&](int each) { return each == left || each == galaxyId; };
+    if (touches(home)) sendFleetsAt(home);
+    // The client shows whichever list came last.
+    if (shown != home && (touches(home) || touches(shown))) sendFleetsAt(shown);
 }
 
 Fleets::Fleet& Fleets::add(const NameText& name, const TeamModel& formation, int commanderId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "Net/Records/Commanders.h"
 #include "Net/Records/Fleets.h"
@@ -66,6 +67,7 @@ private:
     void appoint(Fleet& fleet, int commanderId);
 
     int nextId_ = 1;
+    std::optional<int> visited_;  ///< the galaxy listed last, unless that was home
     std::vector<TeamModel> templates_{3};
 };
 

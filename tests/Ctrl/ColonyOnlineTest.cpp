@@ -63,6 +63,71 @@ TEST_F(ColonyOnlineTest, BuildingAndResearchRunTheirCourse) {
     EXPECT_GT(resources().metal, metal);
 }
 
+TEST_F(ColonyOnlineTest, AnEstablishedPlayerRunsTheColonyAndItsFleets) {
+    logIn();
+    const int home = role().homeGalaxyId, star = home + 1;
+
+    techs().clear();
+    net().send_MSG_REQUEST_TECHUPGRADEINFO();
+    net().send_MSG_REQUEST_MOVEBUILD(1, 640, 480);
+    settle();
+    ASSERT_TRUE(techs().getUpgradeInfoFromID(106));
+    EXPECT_EQ(techs().getUpgradeInfoFromID(106)->secondsLeft(), technologyRow(106, 3).integer("Time"));
+    EXPECT_EQ(buildings().GetBulidInfoByPos(640, 480), buildings().GetBulidInfoInfoByID(1));
+
+    // Only a screen reads the warehouse's answer.
+    struct Warehouse : CModuleBase {
+        void Init() override { subscribe(this, &Warehouse::show); }
+        void show(const MSG_RESP_STORAGERESOURCE& answer) { metal.push_back(int{answer.metal}); }
+        std::vector<int> metal;
+    } warehouse;
+    warehouse.Init();
+    const int64_t metal = playerState().stock(Resource::Metal);
+    net().get_MSG_REQUEST_STORAGERESOURCE();
+    net().get_MSG_REQUEST_GETSTORAGERESOURCE(buildings().GetBulidInfo(Kind::MetalMine)->index);
+    net().get_MSG_REQUEST_STORAGERESOURCE();
+    settle();
+    warehouse.ClearMsg();
+    ASSERT_EQ(warehouse.metal.size(), 2u);
+    EXPECT_GT(warehouse.metal[1], 0);
+    EXPECT_GT(warehouse.metal[0], warehouse.metal[1]);
+    EXPECT_EQ(warehouse.metal[0] - warehouse.metal[1], playerState().stock(Resource::Metal) - metal);
+
+    const ShipInfoCtrl& ships = playerState().GetShipInfoCtrl();
+    net().get_MSG_REQUEST_MOVESHIPTEAM(1, 3, 24);
+    net().get_MSG_REQUEST_DIRECTIONSHIPTEAM(1, static_cast<int>(Facing::Up));
+    net().get_MSG_REQUEST_JUMPGALAXYSHIP(0, star, MSG_REQUEST_JUMPGALAXYSHIP::kToResourceStar);
+    settle();
+    const MSG_RESP_GALAXYSHIP_TEMP* fleet = ships.GetOwnerTeamInfo(1);
+    ASSERT_TRUE(fleet);
+    EXPECT_EQ(std::tuple(fleet->x, fleet->y, fleet->facing), std::tuple(3, 24, Facing::Up));
+    ASSERT_EQ(ships.GetJumpGalaxy().size(), 1u);
+    EXPECT_EQ(ships.GetJumpGalaxy()[0].target, MSG_RESP_JUMPGALAXYSHIP::Target::ResourceStar);
+
+    net().get_MSG_REQUEST_GOTORESOURCESTAR(0, star, std::array{1, 2});
+    passTime(1s);
+    EXPECT_EQ(ships.GetHomeGalaxyShipInfo().size(), 1u);
+
+    // Whichever galaxy is on show keeps its own fleets while others come and go.
+    net().get_MSG_REQUEST_SHIPTEAMGOHOME(0, 1);
+    settle();
+    EXPECT_TRUE(ships.IsOwnShip(3));
+    EXPECT_FALSE(ships.IsOwnShip(2));
+    net().get_MSG_REQUEST_GALAXY(0, star);
+    net().get_MSG_REQUEST_SHIPTEAMGOHOME(0, 2);
+    passTime(1s);
+    EXPECT_EQ(ships.GetHomeGalaxyShipInfo().size(), 3u);
+    EXPECT_TRUE(ships.GetGlaxyShipInfo().empty());
+
+    const CConsortiaInfoCtrl& corps = playerState().GetConsortiaInfoCtrl();
+    const int wealth = server.world()->corps.own.wealth, level = buildings().GetBulidInfoInfoByID(3)->level;
+    net().get_MSG_REQUEST_CONSORTIABUILDING(0, star, 3);
+    settle();
+    EXPECT_EQ(buildings().GetBulidInfoInfoByID(3)->level, level + 1);
+    EXPECT_EQ(int{corps.GetConsortiaMyself().wealth},
+              wealth - buildingRow(Kind::He3Refinery, level + 1).integer("CostFunds"));
+}
+
 TEST_F(ColonyOnlineTest, ACorpsIsFoundedGivenAWarehouseAndLeft) {
     logInRich();
     const CConsortiaInfoCtrl& corps = playerState().GetConsortiaInfoCtrl();

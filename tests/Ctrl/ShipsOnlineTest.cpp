@@ -61,8 +61,6 @@ TEST_F(ShipsOnlineTest, ADesignIsBuiltFormedIntoAFleetFuelledAndDisbanded) {
 
 TEST_F(ShipsOnlineTest, AnEstablishedPlayerUpgradesCancelsAndRecycles) {
     logIn();
-    server.world()->fleets.sendFleetsAt(sandbox::Player::kHomeGalaxy);
-    settle();
     EXPECT_FALSE(ships().GetHomeGalaxyShipInfo().empty());
     for (const auto& [id, design] : ships().GetAllShipModelInfo()) {
         EXPECT_TRUE(ships().IsLearnBody(design.hullId)) << id;
