@@ -38,6 +38,8 @@ std::array<CModuleBase*, 12> PlayerInfoCtrl::subControllers() {
 }
 
 void PlayerInfoCtrl::initMesageFunc() {
+    // It subscribes when it is made, and must store the role and the stocks before the controllers hear of them.
+    NetCtrl::shareNetCtrl();
     ClearMsg();
     addHandlers();
     for (CModuleBase* controller : subControllers()) controller->Init();

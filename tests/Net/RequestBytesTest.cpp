@@ -17,11 +17,27 @@ Wire emptySlots(Wire wire, int offset, int slots) {
     return wire;
 }
 
+const LoginData kLogin{.accountId = 0x1122334455667788,
+                       .gameServerId = 6,
+                       .registerFlag = 1,
+                       .registerName = "Vega",
+                       .sessionKey = std::string(200, 'k'),
+                       .checkOutText = std::string(30, 'c')};
+
 // The bytes are written out here, apart from the records that the builders fill.
 std::vector<Row> everyRequest() {
     // clang-format off
     return {
         // Login
+        {"login info", [] { net().pushSendDataToPool(SendMsg::getMsgRequestServerInfo(kLogin)); },
+         Wire(1914, 148).i64(8, 0x1122334455667788).text(16, std::string(128, 'k'))},
+        {"log in at the login server", [] { net().pushSendDataToPool(SendMsg::getMsgLoginToL(kLogin, 9)); },
+         Wire(502, 184).i32(4, 9).i64(8, 0x1122334455667788).text(16, std::string(128, 'k')).i32(144, 6).i32(148, 1).text(152, "Vega")},
+        {"log in at the game server", [] { net().pushSendDataToPool(SendMsg::getMsgLoginToGame(kLogin, 9)); },
+         Wire(503, 203).i32(4, 9).i64(8, 0x1122334455667788).text(16, std::string(25, 'c')).text(41, std::string(128, 'k')).text(169, "Vega").i8(201, 1)},
+        {"player info", [] { net().sendMsgWithMsgId(1017); }, request(1017, 16).i32(12, 1014219901)},
+        {"close client", [] { net().sendMsgWithMsgId(1019); }, Wire(1019, 4)},
+        {"heartbeat", [] { net().sendMsgWithMsgId(1020); }, request(1020, 12)},
 
         // Building
         {"create building", [] { net().send_MSG_REQUEST_CREATEBUILD(BuildingKind::House, 10, 12, -1); },
