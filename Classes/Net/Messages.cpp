@@ -1,11 +1,14 @@
 #include "Net/Messages.h"
 
+#include <typeinfo>
+
 #include "engine/core/NotificationCenter.h"
 
 void observeMessage(int id, MessageHandler handler) {
     const auto deliver = [id, handler](engine::Object* posted) {
-        const auto* message = dynamic_cast<const SMessage*>(posted);
-        handler(message ? *message : *SMessage::createWithData(id, nullptr, 0));
+        // The class is final, so this says as much as a dynamic_cast at a fraction of the cost.
+        const bool isMessage = posted && typeid(*posted) == typeid(SMessage);
+        handler(isMessage ? static_cast<SMessage&>(*posted) : *SMessage::createWithData(id, nullptr, 0));
     };
     engine::notifications().observe(std::to_string(id), {handler.target(), deliver});
 }

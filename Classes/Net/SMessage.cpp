@@ -1,5 +1,7 @@
 #include "Net/SMessage.h"
 
+#include <charconv>
+
 #include "engine/core/Log.h"
 
 SMessage* SMessage::createWithData(int id, const void* data, int length) {
@@ -15,7 +17,7 @@ engine::Ref<SMessage> SMessage::createWithData_ThreadSafe(int id, const void* da
 bool SMessage::initWithData(int id, const void* data, int length) {
     if (length < 0 || (length > 0 && !data)) return false;
     id_ = id;
-    name_ = std::to_string(id);
+    nameLength_ = static_cast<uint8_t>(std::to_chars(name_, std::end(name_), id).ptr - name_);
     bytes_ = std::string_view(static_cast<const char*>(data), length);
     return true;
 }

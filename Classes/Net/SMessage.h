@@ -8,7 +8,7 @@
 
 /// A message from a server, header included, or a client notification with its bare payload. It is
 /// also the one door through which those bytes are read.
-class SMessage : public engine::Object {
+class SMessage final : public engine::Object {
 public:
     /// The message lives to the end of the frame. Null when there is a length but no data.
     static SMessage* createWithData(int id, const void* data, int length);
@@ -19,7 +19,7 @@ public:
     SMessage* copyWithZone() const { return createWithData(id_, getMsgData(), GetMsgLength()); }
 
     /// The name under which it is posted.
-    std::string_view GetMsgID() const { return name_; }
+    std::string_view GetMsgID() const { return {name_, nameLength_}; }
     int GetMsgIDInt() const { return id_; }
     int GetMsgLength() const { return static_cast<int>(bytes_.size()); }
     /// Null when there are no bytes. For passing the message on whole; read() is for its fields.
@@ -64,7 +64,8 @@ private:
     }
 
     int id_ = 0;
-    std::string name_;
+    char name_[11] = {};  ///< wide enough for any id
+    uint8_t nameLength_ = 0;
     std::string bytes_;
     mutable bool rejected_ = false;
 };
