@@ -18,7 +18,10 @@ bool SMessage::initWithData(int id, const void* data, int length) {
     if (length < 0 || (length > 0 && !data)) return false;
     id_ = id;
     nameLength_ = static_cast<uint8_t>(std::to_chars(name_, std::end(name_), id).ptr - name_);
-    bytes_ = std::string_view(static_cast<const char*>(data), length);
+    const std::string_view source(static_cast<const char*>(data), length);
+    longBytes_.reset(source.size() > sizeof shortBytes_ ? new char[length] : nullptr);
+    char* copy = longBytes_ ? longBytes_.get() : shortBytes_;
+    bytes_ = {copy, source.copy(copy, length)};
     return true;
 }
 

@@ -15,6 +15,8 @@ public:
     /// Likewise, but held by the caller, so any thread may use it.
     static engine::Ref<SMessage> createWithData_ThreadSafe(int id, const void* data, int length);
 
+    SMessage() {}  // not defaulted, which would zero the room for the bytes
+
     bool initWithData(int id, const void* data, int length);
     SMessage* copyWithZone() const { return createWithData(id_, getMsgData(), GetMsgLength()); }
 
@@ -66,6 +68,8 @@ private:
     int id_ = 0;
     char name_[11] = {};  ///< wide enough for any id
     uint8_t nameLength_ = 0;
-    std::string bytes_;
+    std::string_view bytes_;  ///< in one of the next two
+    std::unique_ptr<char[]> longBytes_;
+    char shortBytes_[128];  ///< spares most messages a second allocation
     mutable bool rejected_ = false;
 };
