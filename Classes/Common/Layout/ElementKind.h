@@ -28,11 +28,13 @@ struct ChildRule {
 /// the attributes that all elements share.
 struct ElementKind {
     std::string_view name;
-    /// Gives a pooled node, or null.
+    /// Gives a pooled node, or null after reporting why.
     engine::Node* (*build)(Element& element);
     std::string_view required{};  ///< attribute names, separated by blanks
     bool sizesItself = false;     ///< then the shared "SizeX", "SizeY" and "RelSize" are left out
     ChildRule children{};
+    /// Runs once the node has become a plain child of its parent, when its earlier siblings are there too.
+    void (*attached)(engine::Node& node, const Attributes& attributes) = nullptr;
 };
 
 // The rows, by family. Each is in a file of that name in Elements/.

@@ -3,6 +3,7 @@
 #include "Common/AssetPaths.h"
 #include "Common/AudioPlayer.h"
 #include "Common/Diagnostics.h"
+#include "Common/Layout/LayoutManager.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
@@ -19,6 +20,7 @@ void GameTest::SetUp() {
     engine::files().setAssetRoot(kAssetRoot);
     useGameAssets();
     forgetMissing();
+    LayoutManager::shareLayoutManager().forgetLayouts();
 }
 
 void GameTest::loadSheets() {
@@ -40,4 +42,5 @@ void GameTest::overridePack(const PackEntries& entries) {
     all.insert(built.begin(), built.end());
     overrideAsset(SourceCtrl::kPackName, packWithAllTables(all));
     SourceCtrl::releaseSourceCtrl();
+    LayoutManager::shareLayoutManager().forgetLayouts();
 }
