@@ -4,6 +4,7 @@
 #include "engine/render/View.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/LabelWatch.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,8 @@ Point snapOffset(const Matrix& toWorld) {
 }
 
 }  // namespace
+
+decltype(onLabelDrawn) onLabelDrawn;
 
 Label::Label(std::string_view text, std::string_view fontName, float fontSize, Size box, HAlign hAlign, VAlign vAlign)
     : text_(text), fontName_(fontName), style_{fonts().find(fontName), fontSize, box, hAlign, vAlign} {
@@ -90,6 +93,7 @@ void Label::draw() {
     const MatrixScope scope;
     renderer().translate(snapOffset(renderer().matrix()));
     renderer().drawQuads({quadTexture_, shader(), blendFunc()}, quads_);
+    if (onLabelDrawn) onLabelDrawn(*this, shownText(), quads_);
 }
 
 }  // namespace engine
