@@ -36,7 +36,7 @@ public:
     T* control(std::string_view path, const engine::Node* start = nullptr) const {
         if (T* found = optionalControl<T>(path, start)) return found;
         reportControl(path, typeid(T));
-        if constexpr (requires { T::standIn(); }) {
+        if constexpr (requires(T * result) { result = T::standIn(); }) {
             return T::standIn();
         } else {
             return engine::create<T>();

@@ -4,6 +4,7 @@
 
 #include "Common/Widgets/SAction.h"
 #include "Common/Widgets/TapCallback.h"
+#include "Common/Widgets/TouchClip.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class NineSliceSprite;
 /// Moves one content node along an axis by drag and fling, behind a mask. The view's origin is its
 /// top-left corner. Offsets grow as a vertical view scrolls down, and fall below 0 as a horizontal
 /// one scrolls right. A subclass says how large the content is.
-class SScrollView : public engine::Layer {
+class SScrollView : public engine::Layer, public TouchClip {
 public:
     enum Direction { kVertical, kHorizontal };
     enum BarKind { kStraightBar, kArcBar };
@@ -84,6 +85,7 @@ public:
 
     /// Whether the touch is within the mask or, without one, on the content.
     bool isTouchMe(const engine::Touch& touch) const;
+    bool admitsTouch(const engine::Touch& touch) const override { return isTouchMe(touch); }
     bool isParentVisible() const { return areAncestorsVisible(); }
 
     void onEnter() override;
