@@ -4,6 +4,7 @@
 #include "Common/Widgets/SSwitchButton.h"
 #include "Common/Widgets/TouchClip.h"
 #include "engine/scene/NineSliceSprite.h"
+#include "engine/scene/FrameCache.h"
 #include "engine/text/Label.h"
 #include "tests/support/game/LayoutTest.h"
 
@@ -22,7 +23,7 @@ protected:
     template <class T>
     T* place(T* button) {
         button->setPosition(kHere);
-        button->setTapFunc({&stage(), [this](Node*, const TapData& data) { calls.push_back(data.number); }});
+        button->setTapFunc({&owner, [this](Node*, const TapData& data) { calls.push_back(data.number); }});
         stage().addChild(button);
         return button;
     }
@@ -37,6 +38,7 @@ protected:
         return playing;
     }
 
+    Object owner;
     Calls calls;
 };
 
