@@ -2,8 +2,7 @@
 
 #include "Common/Widgets/SButtonList.h"
 
-SButtonItemBase::SButtonItemBase(std::string_view layoutName)
-    : LayoutHost(static_cast<Node&>(*this), layoutName) {}
+SButtonItemBase::SButtonItemBase(std::string_view layoutName) : LayoutHost(static_cast<Node&>(*this), layoutName) {}
 
 bool SButtonItemBase::init() {
     Node* content = loadLayout(getPriority() - 1);

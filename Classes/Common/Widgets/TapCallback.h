@@ -32,8 +32,9 @@ public:
     TapCallback(Target* target, void (T::*method)(engine::Node*))
         : Callback(target, [target, method](engine::Node* sender, const TapData&) { (target->*method)(sender); }) {}
 
-    template <std::invocable Closure>
-    TapCallback(engine::Object* target, Closure closure)
+    // With a plain Object* this would hide the inherited form for closures that take both arguments.
+    template <class Target, std::invocable Closure>
+    TapCallback(Target* target, Closure closure)
         : Callback(target, [closure](engine::Node*, const TapData&) { closure(); }) {}
 };
 

@@ -3,8 +3,8 @@
 #include "Common/Widgets/LabelButton.h"
 #include "Common/Widgets/SSwitchButton.h"
 #include "Common/Widgets/TouchClip.h"
-#include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/FrameCache.h"
+#include "engine/scene/NineSliceSprite.h"
 #include "engine/text/Label.h"
 #include "tests/support/game/LayoutTest.h"
 
@@ -271,6 +271,7 @@ TEST_F(ButtonTest, ElementsReadTheirAttributesInOrder) {
     EXPECT_TRUE(!plain->isExclusiveChecked() && !plain->isFlippedX() && plain->isFlippedY());
     EXPECT_EQ(plain->getAudioEffect(), Sound::Popup);
     EXPECT_EQ(touches().priorityOf(plain), -90);
+    EXPECT_NE(log.takeErrors().find("TouchSizeX"), std::string::npos);
 
     auto* toggle = show<SScale9ToggleButton>(R"(<SScale9ToggleButton FrameName="tab" DownFrameName="tab_02.png"
         Text="a\nb" FontColor="#ff0000" DownFontColor="#00ff00" SizeX="200" SizeY="80"

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Common/Layout/LayoutHost.h"
+#include "Common/Widgets/SScale9Button.h"
 #include "engine/core/Clock.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/input/TextInput.h"
@@ -68,6 +69,11 @@ void Player::tap(const Node* node) {
     if (!node->isRunning() || !node->isVisible() || !node->areAncestorsVisible()) giveUp("the node to tap is hidden");
     if (!Rect({}, view().designSize()).contains(middleOf(node))) giveUp("the node to tap is outside the window");
     tapAt(middleOf(node));
+}
+
+Point Player::middleOf(const Node* node) {
+    // A nine-slice button's space is centred on its picture.
+    return dynamic_cast<const SScale9Button*>(node) ? node->toWorld({}) : node->worldBox().center();
 }
 
 void Player::tap(const LayoutHost& host, std::string_view path) {

@@ -56,7 +56,7 @@ public:
     /// Saves the screen among the build's screenshots, and fails the test for each of its Sight::flaws().
     void screenshot(std::string_view name);
 
-    static engine::Point middleOf(const engine::Node* node) { return node->worldBox().center(); }
+    static engine::Point middleOf(const engine::Node* node);
 
 private:
     void endAct();
