@@ -4,4 +4,11 @@
 
 MainUICtrl* MainUICtrl::shareMainUICtrl() { return &engine::service<MainUICtrl>(); }
 
-void MainUICtrl::resetUIData() { notBuilt("MainUICtrl::resetUIData"); }
+void MainUICtrl::resetUIData() {
+    hideDialog();
+    for (const auto& child : std::vector(children())) {
+        if (auto* box = dynamic_cast<SDialog*>(child.get())) box->setVisible(false);
+    }
+}
+
+void MainUICtrl::hideBuildingButtons() { notBuilt("MainUICtrl::hideBuildingButtons"); }

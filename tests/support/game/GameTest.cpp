@@ -3,6 +3,7 @@
 #include "Common/AssetPaths.h"
 #include "Common/AudioPlayer.h"
 #include "Common/Diagnostics.h"
+#include "Common/Layout/Area.h"
 #include "Common/Layout/LayoutManager.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "engine/audio/Audio.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/FrameCache.h"
 
 GameTest::~GameTest() {
+    UnRegisterCustomControl();
     AudioPlayer::destory();
     engine::audio().close();
     if (!packOverrides_.empty()) SourceCtrl::releaseSourceCtrl();
@@ -20,6 +22,7 @@ void GameTest::SetUp() {
     engine::files().setAssetRoot(kAssetRoot);
     useGameAssets();
     forgetMissing();
+    RegisterCustomControl();
     LayoutManager::shareLayoutManager().forgetLayouts();
 }
 

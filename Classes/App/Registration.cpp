@@ -1,0 +1,3 @@
+#include "Common/Layout/Area.h"
+
+void registerApp([[maybe_unused]] Area& area) {}

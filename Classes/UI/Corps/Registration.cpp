@@ -1,0 +1,3 @@
+#include "Common/Layout/Area.h"
+
+void registerCorps([[maybe_unused]] Area& area) {}

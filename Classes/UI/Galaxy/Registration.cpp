@@ -1,0 +1,3 @@
+#include "Common/Layout/Area.h"
+
+void registerGalaxy([[maybe_unused]] Area& area) {}
