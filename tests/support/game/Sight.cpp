@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "Common/LocalizedString.h"
+#include "Common/Widgets/DragView.h"
 #include "Common/Widgets/TapCallback.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Transform.h"
@@ -187,12 +188,14 @@ std::vector<std::string> Sight::flaws() const {
     for (const Text& text : texts_) {
         const auto report = [&](std::string_view flaw) { flaws.push_back(concat(named(text), ' ', flaw)); };
         if (text.label->isClipped()) report("does not fit its box");
-        if (!text.masked && !covers(windowBox(), text.whole)) report("runs off the window");
+        const auto* map = enclosing<DragView>(text.label);
+        if (!text.masked && !map && !covers(windowBox(), text.whole)) report("runs off the window");
         if (isStringKey(text.text)) report("is a string key");
         if (hasConversion(text.text)) report("is an unfilled format");
         for (const Text* lower = texts_.data(); lower != &text; ++lower) {
             const Rect overlap = common(lower->shown, text.shown);
             if (overlap.size.width <= kSlack || overlap.size.height <= kSlack) continue;
+            if (enclosing<DragView>(lower->label) != map) continue;
             if (!areParted(lower->label, text.label, overlap, nodes)) report("overlaps " + named(*lower));
         }
     }

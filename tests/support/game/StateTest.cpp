@@ -47,4 +47,4 @@ std::vector<int> StateTest::sentIds() {
     return ids;
 }
 
-std::string StateTest::lastToast() const { return Alert::getInstance()->text(); }
+std::string StateTest::lastToast() const { return Alert::text(); }

@@ -2,6 +2,7 @@
 
 #include "Common/Layout/ElementKind.h"
 #include "Common/QylUtils.h"
+#include "Common/Widgets/ActionNode.h"
 #include "engine/core/Files.h"
 #include "engine/render/View.h"
 #include "engine/scene/ParticleSystem.h"
@@ -60,10 +61,17 @@ Node* buildParticles(Element& element) {
     return particles;
 }
 
+Node* buildActionNode(Element& element) {
+    Node* effect = ActionFact::createAction(*element.attributes.integer("ActionType"));
+    if (!effect) element.attributes.report("no such \"ActionType\"");
+    return effect;
+}
+
 constexpr ElementKind kElements[] = {
     {.name = "ProgressTimer", .build = buildProgressTimer, .required = "FrameName"},
     {.name = "RenderTexture", .build = buildRenderTexture},
     {.name = "ParticleSystemQuad", .build = buildParticles, .required = "FileName"},
+    {.name = "ActionNode", .build = buildActionNode, .required = "ActionType"},
 };
 
 }  // namespace
