@@ -1,3 +1,4 @@
+#include "Common/QylUtils.h"
 #include "Common/Widgets/SSuperscriptButton.h"
 #include "Common/Widgets/SSwitchButton.h"
 #include "Common/Widgets/UIButton.h"
@@ -17,11 +18,14 @@ TEST_F(ButtonGallery, ShowsPressedCheckedAndGreyLooks) {
     };
     auto* speeds = SSwitchButton::createWithFrameNamePrefix("tab", 3, {"Slow", "Even", "Fast"});
     auto* ranges = SScale9SwitchButton::createWithFrameNamePrefix("list_row", 2, {"Planet", "Galaxy"}, {}, {160, 56});
-    auto* mail = SSuperscriptButton::createWithFrameNameAndDownFrameName("item_frame.png", "item_frame_amber.png");
-    mail->setSuperscript("3");
+    auto* vouchers = SSuperscriptButton::createWithFrameNameAndDownFrameName("item_frame.png", "item_frame_amber.png");
+    Sprite* icon = QylUtils::createSprite("resource_vouchers_big2.png");
+    icon->setPosition({46, 42});
+    vouchers->addChild(icon);
+    vouchers->setSuperscript("3");
     put(speeds, {68, 68});
     put(ranges, {440, 68});
-    put(mail, {784, 68});
+    put(vouchers, {784, 68});
     page.control<UIButton>("2/1")->setTip(12);
     page.control<UIButton>("2/2")->setTip(5);
     page.control<UIButton>("2/2")->setTip(0);
