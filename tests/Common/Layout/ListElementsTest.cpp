@@ -1,0 +1,78 @@
+#include "Common/Widgets/ListCell.h"
+#include "Common/Widgets/SButtonList.h"
+#include "Common/Widgets/SPageScroller.h"
+#include "Common/Widgets/SScale9ButtonList.h"
+#include "Common/Widgets/ScrollBar.h"
+#include "engine/text/Label.h"
+#include "tests/support/game/GalleryTest.h"
+#include "tests/support/game/LayoutTest.h"
+
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+class RankingRow : public SScale9ButtonItemBase {
+public:
+    RankingRow() : SScale9ButtonItemBase("ListsRow.xml") { setContentSize({412, 60}); }
+
+    void updateData() override {
+        UpdateLabelFormat(formatLabel("1"), getIndex() + 1);
+        UpdateLabelFormat(formatLabel("2"), 9800 - 37 * getIndex());
+    }
+};
+
+using ListElementsTest = LayoutTest;
+using ListsGallery = GalleryTest;
+
+TEST_F(ListElementsTest, ListsTakeTheirSizeAndOnlyTheirOwnKindOfButton) {
+    show(R"(<Node>
+      <ScrollBar ID="3" LinkID="1" FrameName="scrollbar1_thumb.png" SizeX="12" SizeY="100"/>
+      <SButtonList ID="1" SizeX="100" SizeY="100" RelSize="{0.5,0}" CustomRect="{{0,0},{10,400}}"/>
+      <SRadioButtonList ID="2" SizeX="100" SizeY="100"><Button FrameName="radio_01.png"/></SRadioButtonList>
+    </Node>)");
+    EXPECT_NE(log.takeErrors().find("LinkID"), std::string::npos);
+    EXPECT_EQ(at<ScrollBar>("3")->getValue(), 100);
+    EXPECT_EQ(at<SButtonList>("1")->getWidth(), 580);
+    EXPECT_EQ(at<SButtonList>("1")->getMaxPoint(), 300);
+    EXPECT_EQ(at<SButtonList>("2")->count(), 0);
+    EXPECT_EQ(at<SButtonList>("2")->getAllButtonNode().size(), 1u);
+}
+
+TEST_F(ListsGallery, FlingsSwitchesAndTurnsPages) {
+    addGalleryLayout("ListsRow");
+    GalleryPage& page = loadGallery("Lists");
+    auto* ranking = page.control<SScale9ButtonList>("2/1");
+    std::vector<int> tapped;
+    ranking->setCallback({&page, [&](Node* row, const TapData&) { tapped.push_back(row->tag()); }});
+    for (int i = 0; i < 200; ++i) {
+        auto* row = create<RankingRow>();
+        row->setIndex(i);
+        row->setTag(i);
+        ranking->addButton(row);
+    }
+    player.tap("Commander 3");
+    player.screenshot("gallery/lists");
+
+    player.drag({250, 100}, {250, 500});
+    player.pass(10s);
+    EXPECT_GT(ranking->getRealPoint(), 1000);
+    EXPECT_EQ(tapped, std::vector{2});
+    EXPECT_FALSE(ranking->GetButtonByTag<RankingRow>(100)->getIsInit());
+    player.drag({880, 470}, {600, 470});
+    player.pass(10s);
+    EXPECT_EQ(page.control<SScrollView>("3")->getRealPoint(), -120);
+    auto* speeds = page.control<SRadioButtonList>("4");
+    player.tap(speeds->GetButtonByTag(3));
+    EXPECT_EQ(speeds->getSelectedID(), 3);
+    player.drag({850, 150}, {600, 150});
+    player.waitFor("Helium-3");
+
+    player.tap("Sectors");
+    player.drag({250, 100}, {250, 250}, 10, Player::Lift::AtRest);
+    EXPECT_EQ(page.control<ScrollBar>("2/2/2")->getValue(), 150);
+    EXPECT_FALSE(player.sees("Commander"));
+    player.screenshot("gallery/lists-scrolled");
+}
+
+}  // namespace
