@@ -81,6 +81,7 @@ protected:
         hud.removeAllChildren();
         hud.removeFromParent();
         area.unregisterAll();
+        window().setSize({960, 640});
         GalleryTest::TearDown();
     }
 
@@ -93,7 +94,10 @@ protected:
     Node* frameControl(std::string_view path) {
         return hud.currentDialogAs<SDialogBase>()->control<SDialogBack>("1")->control(path);
     }
-    void widen() { window().setSize({1136, 640}), view().setDesignSize({1136, 640}); }
+    void widen() {
+        window().setSize({1136, 640});
+        view().setDesignSize({1136, 640});
+    }
 
     MainUICtrl& hud = *MainUICtrl::shareMainUICtrl();
     Area area;
