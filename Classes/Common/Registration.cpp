@@ -1,6 +1,7 @@
 #include "Common/Layout/Area.h"
 #include "Common/Layout/SDialogBack.h"
 #include "Common/Layout/SPopupDialog.h"
+#include "Common/Widgets/ArcSlider.h"
 #include "Common/Widgets/SIconItem.h"
 
 void registerToolkit(Area& area) {
@@ -8,4 +9,5 @@ void registerToolkit(Area& area) {
     area.control<SPopupDialog>("SPopupDialog");
     area.control<SIconItem>("SIconItem");
     area.control<SIconItemMiddle>("SIconItemMiddle");
+    area.control("ArcSlider", ArcSlider::createControl);
 }
