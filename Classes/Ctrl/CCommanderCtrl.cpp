@@ -1,6 +1,7 @@
 #include "Ctrl/CCommanderCtrl.h"
 
 #include "Ctrl/Arithmetic.h"
+#include "Ctrl/Lookup.h"
 #include "Ctrl/PlayerInfoCtrl.h"
 #include "Net/NetCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
@@ -31,12 +32,6 @@ void requestFreeShips() { net().get_MSG_REQUEST_ARRANGESHIPTEAM(0); }
 
 int64_t secondsSince(engine::clock::TimePoint moment) {
     return engine::clock::seconds() - std::chrono::floor<std::chrono::seconds>(moment).time_since_epoch().count();
-}
-
-template <class Record>
-Record* findById(std::map<int, Record>& records, int commanderId) {
-    const auto found = records.find(commanderId);
-    return found == records.end() ? nullptr : &found->second;
 }
 
 template <class Record>

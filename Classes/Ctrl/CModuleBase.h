@@ -39,10 +39,13 @@ protected:
     /// Subscribes every id that has been added.
     void InitMsgFun(const MessageHandler& receiver);
 
-    /// Adds the ids of the records that the member functions take, then subscribes all ids to DealMsg().
-    template <class Controller>
-    void subscribe(Controller* self, auto... methods) {
+    /// Adds the ids of the records that the member functions take.
+    void addRecords(auto* self, auto... methods) {
         for (const RecordHandler& each : {RecordHandler(self, methods)...}) AddMsg(each.id, each.handler);
+    }
+    /// Adds them, then subscribes all ids to DealMsg().
+    void subscribe(auto* self, auto... methods) {
+        addRecords(self, methods...);
         InitMsgFun({this, &CModuleBase::DealMsg});
     }
 

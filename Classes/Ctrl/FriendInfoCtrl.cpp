@@ -3,6 +3,7 @@
 #include "Common/Format.h"
 #include "Common/LocalizedString.h"
 #include "Common/Widgets/Alert.h"
+#include "Ctrl/Lookup.h"
 #include "Ctrl/PlayerInfoCtrl.h"
 #include "Net/NetCtrl.h"
 #include "UI/Social/FriendPassAuth.h"
@@ -12,12 +13,6 @@ namespace {
 constexpr int kMaxFriendPages = kMaxFriends / kFriendsPerPage;
 
 int pagesFor(int total, int perPage) { return (std::max(total, 0) + perPage - 1) / perPage; }
-
-template <class Value>
-const Value* held(const std::map<int, Value>& values, int key) {
-    const auto found = values.find(key);
-    return found == values.end() ? nullptr : &found->second;
-}
 
 void requestMailPage(int page, MailKind kind) {
     net().get_MSG_REQUEST_EMAILINFO(page, kind, MSG_REQUEST_EMAILINFO::kNoFilter);
@@ -142,7 +137,7 @@ void FriendInfoCtrl::do_MSG_RESP_EMAILGOODS(const MSG_RESP_EMAILGOODS& collected
     mail->second.attachmentCount = 0;
     const MailKind kind = mail->second.kind;
 
-    const MSG_RESP_READEMAIL* stored = held(readMails_, collected.mailId);
+    const MSG_RESP_READEMAIL* stored = findById(readMails_, collected.mailId);
     if (!stored) return;
     // Crediting posts notifications, whose observers may clear the mail.
     const MSG_RESP_READEMAIL content = *stored;
@@ -173,9 +168,11 @@ const FriendInfoCtrl::Friends& FriendInfoCtrl::GetAllFriendList(bool request) {
     return friends_;
 }
 
-const MSG_RESP_FRIENDINFO* FriendInfoCtrl::GetFriendInfo(int playerId) const { return held(friendInfos_, playerId); }
+const MSG_RESP_FRIENDINFO* FriendInfoCtrl::GetFriendInfo(int playerId) const {
+    return findById(friendInfos_, playerId);
+}
 
-const MSG_RESP_USERINFO* FriendInfoCtrl::GetUserInfo(int playerId) const { return held(profiles_, playerId); }
+const MSG_RESP_USERINFO* FriendInfoCtrl::GetUserInfo(int playerId) const { return findById(profiles_, playerId); }
 
 void FriendInfoCtrl::ClearFriendUserInfo() {
     friendInfos_.clear();

@@ -1,11 +1,9 @@
 #include "Ctrl/ItemStacks.h"
 
 #include "Ctrl/Arithmetic.h"
+#include "Ctrl/Lookup.h"
 
-const Props* ItemStacks::find(int itemId) const {
-    const auto found = stacks_.find(itemId);
-    return found == stacks_.end() ? nullptr : &found->second;
-}
+const Props* ItemStacks::find(int itemId) const { return findById(stacks_, itemId); }
 
 int ItemStacks::count(int itemId, bool bound) const {
     const Props* stack = find(itemId);

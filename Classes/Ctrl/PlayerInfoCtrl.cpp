@@ -42,6 +42,7 @@ void PlayerInfoCtrl::initMesageFunc() {
     NetCtrl::shareNetCtrl();
     ClearMsg();
     addHandlers();
+    InitMsgFun({this, &PlayerInfoCtrl::recvPlayerDataAfterLogin});
     for (CModuleBase* controller : subControllers()) controller->Init();
     RadarInfoCtrl::shareRadarInfoCtrl();  // which subscribes itself
     AddLoadingMsg();

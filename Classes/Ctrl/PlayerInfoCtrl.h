@@ -67,6 +67,7 @@ public:
     void AddInitMsg(int id) { awaited_.insert(id); }
     /// Notes an arrival. True for the one that ends loading.
     bool CheckInitMsg(int id) { return awaited_.erase(id) && awaited_.empty(); }
+    bool isLoading() const { return !awaited_.empty(); }
     void ClearInitMsg() { awaited_.clear(); }
     void SetLoadingFinish();
 
@@ -154,6 +155,7 @@ private:
     std::array<CModuleBase*, 12> subControllers();
 
     void addHandlers();
+    void recvPlayerDataAfterLogin(const SMessage& message) { DealMsg(message); }
     void onRoleInfo(const MSG_ROLE_INFO& role);
     void onMapSize(const MSG_RESP_MAPBLOCK& map);
     void onBuildingStarted(const MSG_RESP_CREATEBUILD& answer);

@@ -7,10 +7,10 @@
 
 void PlayerInfoCtrl::addHandlers() {
     using Self = PlayerInfoCtrl;
-    subscribe(this, &Self::onRoleInfo, &Self::onMapSize, &Self::setPlayerBuildInfo, &Self::onBuildingStarted,
-              &Self::setPlayerResourceInfo, &Self::setPlayerTaskInfo, &Self::onRenamed, &Self::onNameFlag,
-              &Self::onLotteryStatus, &Self::onHomeMoved, &Self::onTimeQueues, &Self::onRating, &Self::onPortraitSet,
-              &Self::onSignInInfo, &Self::onSignIn, &Self::onResourcesBought, &Self::onRecvAccountBindResult);
+    addRecords(this, &Self::onRoleInfo, &Self::onMapSize, &Self::setPlayerBuildInfo, &Self::onBuildingStarted,
+               &Self::setPlayerResourceInfo, &Self::setPlayerTaskInfo, &Self::onRenamed, &Self::onNameFlag,
+               &Self::onLotteryStatus, &Self::onHomeMoved, &Self::onTimeQueues, &Self::onRating, &Self::onPortraitSet,
+               &Self::onSignInInfo, &Self::onSignIn, &Self::onResourcesBought, &Self::onRecvAccountBindResult);
 }
 
 void PlayerInfoCtrl::onRoleInfo(const MSG_ROLE_INFO& role) {

@@ -66,7 +66,7 @@ void RadarInfoCtrl::do_MSG_RESP_CANCELJUMPSHIPTEAM(const MSG_RESP_CANCELJUMPSHIP
     if (found == movements_.end()) return;
     found->storedAt = engine::clock::now();
     found->ownerAccountId = playerState().getGuid();
-    found->ownerName = playerState().getPlayerRoleInfo().name.view();
+    found->ownerName = playerState().getRegetstName();
     found->remainingSeconds = found->totalSeconds = recall.returnSeconds;
     found->toGalaxyId = found->fromGalaxyId;
 }

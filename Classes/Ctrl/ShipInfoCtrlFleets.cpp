@@ -1,5 +1,6 @@
 #include "Ctrl/Arithmetic.h"
 #include "Ctrl/GalaxyMapCtrl.h"
+#include "Ctrl/Lookup.h"
 #include "Ctrl/PlayerInfoCtrl.h"
 #include "Net/NetCtrl.h"
 
@@ -7,12 +8,6 @@ namespace {
 
 /// The fleet editor always shows this many templates.
 constexpr size_t kTemplateSlots = 3;
-
-/// The key goes by value, so that it may be a field of a record.
-auto* entryOf(auto& map, int key) {
-    const auto found = map.find(key);
-    return found == map.end() ? nullptr : &found->second;
-}
 
 void store(auto& fleets, const auto& fleet) { fleets[int{fleet.fleetId}] = fleet; }
 
@@ -24,7 +19,7 @@ bool isHome(int mapBlock, int galaxyId) {
 }  // namespace
 
 int ShipInfoCtrl::getShipNum(int designId) const {
-    const MSG_SHIPTEAM_NUM* ships = entryOf(stock_, designId);
+    const MSG_SHIPTEAM_NUM* ships = findById(stock_, designId);
     return ships ? ships->count : 0;
 }
 
@@ -33,7 +28,7 @@ void ShipInfoCtrl::AddShipNum(int designId, int count) {
 }
 
 bool ShipInfoCtrl::DelShipNum(int designId, int count) {
-    MSG_SHIPTEAM_NUM* ships = entryOf(stock_, designId);
+    MSG_SHIPTEAM_NUM* ships = findById(stock_, designId);
     if (!ships) return false;
     ships->count = reduced(ships->count, count);
     if (ships->count == 0) stock_.erase(designId);
@@ -41,11 +36,11 @@ bool ShipInfoCtrl::DelShipNum(int designId, int count) {
 }
 
 const MSG_RESP_GALAXYSHIP_TEMP* ShipInfoCtrl::GetOwnerTeamInfo(int fleetId) const {
-    return entryOf(homeFleets_, fleetId);
+    return findById(homeFleets_, fleetId);
 }
 
 const MSG_RESP_SHIPTEAMINFO* ShipInfoCtrl::GetShipTeamInfo(int fleetId) const {
-    return entryOf(fleetDetails_, fleetId);
+    return findById(fleetDetails_, fleetId);
 }
 
 const MSG_RESP_SHIPTEAMINFO* ShipInfoCtrl::GetShipTeamInfoByComId(int commanderId) const {
@@ -56,11 +51,11 @@ const MSG_RESP_SHIPTEAMINFO* ShipInfoCtrl::GetShipTeamInfoByComId(int commanderI
 }
 
 const MSG_RESP_VIEWJUMPSHIPTEAM* ShipInfoCtrl::GetJumpshipTeaminfo(int fleetId) const {
-    return entryOf(jumpingFleets_, fleetId);
+    return findById(jumpingFleets_, fleetId);
 }
 
 bool ShipInfoCtrl::IsOwnShip(int fleetId) const {
-    const MSG_RESP_GALAXYSHIP_TEMP* fleet = entryOf(galaxyFleets_, fleetId);
+    const MSG_RESP_GALAXYSHIP_TEMP* fleet = findById(galaxyFleets_, fleetId);
     return fleet && fleet->side == FleetSide::Own;
 }
 
@@ -138,7 +133,7 @@ void ShipInfoCtrl::do_MSG_RESP_DELSHIPTEAMBROADCAST(const MSG_RESP_DELSHIPTEAMBR
 }
 
 void ShipInfoCtrl::do_MSG_RESP_MOVESHIPTEAM(const MSG_RESP_MOVESHIPTEAM& answer) {
-    for (auto* fleet : {entryOf(galaxyFleets_, answer.fleetId), entryOf(homeFleets_, answer.fleetId)}) {
+    for (auto* fleet : {findById(galaxyFleets_, answer.fleetId), findById(homeFleets_, answer.fleetId)}) {
         if (!fleet) continue;
         fleet->x = static_cast<int8_t>(answer.x);
         fleet->y = static_cast<int8_t>(answer.y);
@@ -146,13 +141,13 @@ void ShipInfoCtrl::do_MSG_RESP_MOVESHIPTEAM(const MSG_RESP_MOVESHIPTEAM& answer)
 }
 
 void ShipInfoCtrl::do_MSG_RESP_DIRECTIONSHIPTEAM(const MSG_RESP_DIRECTIONSHIPTEAM& answer) {
-    for (auto* fleet : {entryOf(galaxyFleets_, answer.fleetId), entryOf(homeFleets_, answer.fleetId)}) {
+    for (auto* fleet : {findById(galaxyFleets_, answer.fleetId), findById(homeFleets_, answer.fleetId)}) {
         if (fleet) fleet->facing = answer.facing;
     }
 }
 
 void ShipInfoCtrl::addFuel(int fleetId, int64_t he3) {
-    MSG_RESP_SHIPTEAMINFO* details = entryOf(fleetDetails_, fleetId);
+    MSG_RESP_SHIPTEAMINFO* details = findById(fleetDetails_, fleetId);
     if (details && IsOwnShipInHome(fleetId)) details->he3 = reduced(details->he3, -he3);
 }
 
@@ -182,7 +177,7 @@ void ShipInfoCtrl::do_MSG_RESP_SHIPTEAMINFO(const MSG_RESP_SHIPTEAMINFO& details
         commanders.shipTeamCommanderChanged(details.commanderId, details.fleetId);
     }
     store(fleetDetails_, details);
-    if (auto* fleet = entryOf(homeFleets_, details.fleetId)) {
+    if (auto* fleet = findById(homeFleets_, details.fleetId)) {
         int64_t ships = 0;
         for (const MSG_SHIPTEAM_BODY& slot : details.slots) ships += slot.count;
         fleet->ships = saturated(ships);

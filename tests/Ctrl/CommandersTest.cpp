@@ -51,6 +51,14 @@ TEST_F(CommandersTest, RecruitingIsChargedAtOnceAndStopsAtZero) {
     EXPECT_THAT(posted(), ElementsAre(MSG_LOCAL_RESOURCE_CHANGED));
 }
 
+TEST_F(CommandersTest, TheTableListsThePricesThatRecruitingCharges) {
+    constexpr int kWaysRow = 2;
+    for (const int way : {0, 1, 2}) {
+        EXPECT_EQ(tables().FindPropertyMap(Table::Commander, kWaysRow, way).integer("Cash"),
+                  recruitPrice(static_cast<RecruitKind>(way)));
+    }
+}
+
 TEST_F(CommandersTest, DetailsAreFetchedOnDemandAndWoundsHeal) {
     EXPECT_FALSE(commanders().getCommanderDetailInfo(2, false));
     EXPECT_FALSE(commanders().getCommanderDetailInfo(2, true));

@@ -135,7 +135,7 @@ TEST_F(RadarTest, AScansFirstAnswerStartsTheZonesAfresh) {
 }
 
 TEST_F(RadarTest, ARecallTurnsTheFleetRound) {
-    role().name = "Vega";
+    playerState().setRegisterName("Vega");
     receive(movements(2).text(80, "Ada").i32(112, 7).i32(116, 900).i32(120, 8403).i32(124, 50).i32(128, 80).i8(134, 2));
     radar().setEnabled(false);
     receive(Wire(1439, 12).i32(4, 8).i32(8, 99));

@@ -41,6 +41,7 @@ void OnlineTest::logIn(Profile profile, const std::function<void(sandbox::World&
     connect(credentials);
     waitUntil([&] { return server.logins() > logins; }, "the login");
     sent();
+    if (playerState().isLoading()) throw std::runtime_error("the login was accepted, but loading never ended");
     posted();
 }
 
