@@ -3,6 +3,7 @@
 #include "Common/Widgets/SPageScroller.h"
 #include "Common/Widgets/SScale9ButtonList.h"
 #include "Common/Widgets/ScrollBar.h"
+#include "engine/text/Label.h"
 
 using namespace engine;
 
@@ -87,11 +88,20 @@ Node* buildScrollBar(Element& element) {
     return bar;
 }
 
+/// The node itself, or the view in which a label of rich text scrolls.
+SScrollView* scrollViewOf(Node* node) {
+    if (!dynamic_cast<Label*>(node)) return dynamic_cast<SScrollView*>(node);
+    for (const auto& child : node->children()) {
+        if (auto* view = dynamic_cast<SScrollView*>(child.get())) return view;
+    }
+    return nullptr;
+}
+
 void bindScrollBar(Node& node, const Attributes& attributes) {
     auto& bar = static_cast<ScrollBar&>(node);
     if (bar.getLinkID() == ScrollBar::kNoLink) return;
     Node* linked = bar.parent()->childByTag(bar.getLinkID());
-    if (auto* view = dynamic_cast<SScrollView*>(linked)) return bar.follow(*view);
+    if (SScrollView* view = scrollViewOf(linked)) return bar.follow(*view);
     attributes.report("LinkID names no earlier sibling that scrolls");
 }
 
