@@ -22,9 +22,13 @@ uint32_t seed(const Attributes& attributes) { return attributes.integer("Seed").
 
 Ref<Action> animate(float time, const Attributes& attributes) {
     if (!attributes.require("FrameName")) return nullptr;
+    const std::string_view prefix = *attributes.text("FrameName");
+    // The animation ends at the first missing frame, which would otherwise show as the fallback picture.
+    const int wanted = attributes.integer("FrameCount").value_or(1);
+    int count = 0;
+    while (count < wanted && QylUtils::hasImage(formatText("%s_%02d.png", prefix, count + 1))) ++count;
     const Ref<Action> action = QylUtils::animateWithPrefixAndDelay(
-        *attributes.text("FrameName"), attributes.integer("FrameCount").value_or(1), time,
-        attributes.flag("IsTotal").value_or(false), attributes.integer("Loop").value_or(1));
+        prefix, count, time, attributes.flag("IsTotal").value_or(false), attributes.integer("Loop").value_or(1));
     if (!action) attributes.report("the animation has no frames");
     return action;
 }
