@@ -51,7 +51,8 @@ void ComboBox::createPopFiled(Size size, const Style& style) {
     addChild(popup_);
 
     const auto within = [](float side, float padding) { return std::max(0, static_cast<int>(side - 2 * padding)); };
-    list_ = SScale9RadioButtonList::create(within(size.width, kListPadding.width), within(size.height, kListPadding.height));
+    list_ = SScale9RadioButtonList::create(within(size.width, kListPadding.width),
+                                           within(size.height, kListPadding.height));
     list_->setPosition({kListPadding.width, size.height - kListPadding.height});
     list_->setPriority(touchPriority() - kListLead);
     list_->setScrollEnabled(false);
@@ -80,7 +81,8 @@ void ComboBox::createTextFiled(float width, const Style& style) {
     if (arrowWidth < arrow_->contentSize().width) arrow_->setScale(arrowWidth / arrow_->contentSize().width);
     arrow_->setPriority(touchPriority() - kArrowLead);
     arrow_->setAnchor({style.arrowOnRight ? 1 : 0, 0.5});
-    arrow_->setPositionX(std::trunc(style.arrowOnRight ? half - kArrowRightGap : kArrowLeftGap - half + static_cast<float>(style.textOffset)));
+    arrow_->setPositionX(std::trunc(style.arrowOnRight ? half - kArrowRightGap
+                                                       : kArrowLeftGap - half + static_cast<float>(style.textOffset)));
     arrow_->setDownScale(kArrowDownScale);
     arrow_->setCustomTouchSize({kArrowRoom, kFrameHeight});
     arrow_->setTapFunc(toggle);
@@ -88,7 +90,8 @@ void ComboBox::createTextFiled(float width, const Style& style) {
 
     const float left = style.arrowOnRight ? kTextLeftGap - half : arrow_->position().x + arrowWidth + kTextGap;
     const float right = half - (style.arrowOnRight ? kArrowRoom : kTextGap);
-    label_ = make<Label>("CombBox", "MagistralC.ttf", kFontSize, Size(std::max(0.f, right - left), kFrameHeight), HAlign::Left, VAlign::Center);
+    label_ = make<Label>("CombBox", "MagistralC.ttf", kFontSize, Size(std::max(0.f, right - left), kFrameHeight),
+                         HAlign::Left, VAlign::Center);
     label_->setAnchor({0, 0.5});
     label_->setPositionX(left);
     label_->setColor(kTextColor);

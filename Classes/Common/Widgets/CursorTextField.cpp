@@ -182,7 +182,8 @@ void CursorTextField::updateBlink() {
     cursor_->stopAllActions();
     cursor_->setVisible(open_ && !readOnly_);
     if (!cursor_->isVisible()) return;
-    cursor_->runAction(actions::repeatForever(actions::sequence(actions::fadeOut(kBlinkFade), actions::fadeIn(kBlinkFade))));
+    cursor_->runAction(
+        actions::repeatForever(actions::sequence(actions::fadeOut(kBlinkFade), actions::fadeIn(kBlinkFade))));
 }
 
 bool CursorTextField::shouldFilter(std::string_view input) const {

@@ -21,7 +21,8 @@ std::string_view firstCharacter(std::string_view text) {
 
 }  // namespace
 
-MultilineTextField::MultilineTextField(Size size, std::string_view placeholder, std::string_view fontName, float fontSize)
+MultilineTextField::MultilineTextField(Size size, std::string_view placeholder, std::string_view fontName,
+                                       float fontSize)
     : CursorTextField(size, placeholder, fontName, fontSize), list_(make<SButtonList>()) {
     setReturnAsCloseIME(false);
     currentTextField()->setVisible(false);

@@ -24,7 +24,8 @@ constexpr float kFoldedScale = 0.1f, kUnfoldTime = 0.05f;
 
 SSPopMenu::SSPopMenu(int width, int height)
     : container_(make<Node>()),
-      title_(make<Label>("", "MagistralC.ttf", kTitleFontSize, Size(width, kTitleHeight), HAlign::Center, VAlign::Center)),
+      title_(
+          make<Label>("", "MagistralC.ttf", kTitleFontSize, Size(width, kTitleHeight), HAlign::Center, VAlign::Center)),
       list_(SScale9ButtonList::create(std::max(0, width - kListSides), std::max(0, height - kListHead))) {
     setContentSize({width, height + kTitleHeight});
     setTouchMode(TouchMode::Targeted);

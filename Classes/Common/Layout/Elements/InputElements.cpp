@@ -11,9 +11,10 @@ engine::Size sizeOf(const Attributes& attributes) { return *attributes.integerPa
 template <class Field>
 engine::Node* buildField(Element& element) {
     const Attributes& attributes = element.attributes;
-    auto* field = engine::create<Field>(sizeOf(attributes), attributes.localized("PlaceHolder").value_or(""),
-        attributes.font("FontName").value_or(std::string(Field::kDefaultFont)),
-        static_cast<float>(attributes.integer("FontSize").value_or(Field::kDefaultFontSize)));
+    auto* field =
+        engine::create<Field>(sizeOf(attributes), attributes.localized("PlaceHolder").value_or(""),
+                              attributes.font("FontName").value_or(std::string(Field::kDefaultFont)),
+                              static_cast<float>(attributes.integer("FontSize").value_or(Field::kDefaultFontSize)));
     if (const auto bytes = attributes.integer("MaxCharCount")) field->setMaxCharCount(*bytes);
     if (const auto color = attributes.color("TextColor")) field->setColor(*color);
     if (const auto alignment = attributes.vAlign("VAlign")) field->setVerticalAlignment(*alignment);
@@ -60,7 +61,9 @@ engine::Node* buildComboBox(Element& element) {
     return box;
 }
 
-void addMenuItem(engine::Node& menu, int id, std::string_view text) { static_cast<SSPopMenu&>(menu).addMenuItem(id, text); }
+void addMenuItem(engine::Node& menu, int id, std::string_view text) {
+    static_cast<SSPopMenu&>(menu).addMenuItem(id, text);
+}
 
 void addComboItem(engine::Node& box, int id, std::string_view text) { static_cast<ComboBox&>(box).addItem(id, text); }
 
@@ -70,8 +73,15 @@ constexpr ElementKind kKinds[] = {
     {.name = "TextInput", .build = buildField<CursorTextField>, .required = kSized, .sizesItself = true},
     {.name = "MultiTextInput", .build = buildField<MultilineTextField>, .required = kSized, .sizesItself = true},
     {.name = "PopupLayer", .build = buildPopupLayer},
-    {.name = "SSPopMenu", .build = buildPopMenu, .required = kSized, .sizesItself = true, .children = {.itemName = "MenuItem", .addItem = addMenuItem}},
-    {.name = "ComboBox", .build = buildComboBox, .required = kSized, .children = {.itemName = "Item", .addItem = addComboItem}},
+    {.name = "SSPopMenu",
+     .build = buildPopMenu,
+     .required = kSized,
+     .sizesItself = true,
+     .children = {.itemName = "MenuItem", .addItem = addMenuItem}},
+    {.name = "ComboBox",
+     .build = buildComboBox,
+     .required = kSized,
+     .children = {.itemName = "Item", .addItem = addComboItem}},
 };
 
 }  // namespace
