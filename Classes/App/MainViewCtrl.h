@@ -1,17 +1,73 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "App/MainViewName.h"
+#include "engine/core/Value.h"
 #include "engine/scene/Layer.h"
 
-/// The root layer: it carries the client through loading and then holds the main view.
+class SplashScreen;
+namespace engine {
+class Texture;
+}
+
+/// The root layer: it carries the client through loading and then holds the main view, under the HUD.
+/// Only setLoginType() and scheduleAlert() may be called from another thread.
 class MainViewCtrl : public engine::Layer {
 public:
-    enum class LoadingStep { FetchConfiguration = 2, Connect = 4 };
+    enum class LoadingStep {
+        LoadTextures = 0,
+        AddFrames = 1,
+        FetchConfiguration = 2,
+        ConfigurationArrived = 22,
+        SignIn = 3,
+        Connect = 4,
+        DataComplete = 5,
+        AnimationFinished = 6,
+    };
 
     static MainViewCtrl* shareMainViewCtrl();
 
+    /// What the logo scene does before there is anything to see. Only step 2 runs on the loader thread.
+    void initBeforeLoadingStep1();
+    void initBeforeLoadingStep2();
+    void initBeforeLoadingStep5();
+    void initBeforeLoadingStep6();
+    void initBeforeLoadingStep8();
+
+    /// With no loading screen, the step waits for the next one.
     void setLoadingStep(LoadingStep step);
     void setLoadingFinish();
     void showLoading(bool waitForTouch);
+    void removeLoading();
+    /// The loading screen's progress area and logo.
+    void setSplashScreenVisible(bool visible);
+    bool getIsWaitForTouchStart() const { return waitingForTouch_; }
+    void setWaitForTouchStart(bool waiting) { waitingForTouch_ = waiting; }
+
+    /// Lets the configuration pass, or shows its maintenance or update notice.
+    void checkServerStatus();
+    /// On until the player skips an optional update.
+    void setUpdateCheck(bool enabled) { checksForUpdate_ = enabled; }
+    /// Cancels the pending retry box, and arms it anew unless the time is negative.
+    void scheduleshowRetryGetServer(float seconds);
+
+    /// Remembers how the player signed in, from the next frame on.
+    void setLoginType(int type);
+    void ScheduleShowLoginUI();
+    void onDestroyLoginAndSignUp();
+
+    void showMainView(MainViewName view);
+    MainViewName getCurrentView() const { return currentView_; }
     /// Takes the HUD and the main view away.
     void enterBackGround();
+    void trucePropsEndAction(float = 0);
+    /// A toast at the next frame.
+    void scheduleAlert(std::string_view text);
+
+private:
+    MainViewName currentView_ = MAINVIEW_None;
+    bool waitingForTouch_ = false;
+    bool checksForUpdate_ = true;
 };
