@@ -46,7 +46,7 @@ public:
     engine::Node* getElementByTag(int id) const;
 
     /// Never null.
-    SScrollView* getScrollView() const { return scrollView_; }
+    SScrollView* getScrollView() const;
     /// Scrolls to a <tag>, or to the top when there never was one with that id.
     void scrollToTag(int id);
     void setPriority(int priority);
@@ -64,9 +64,11 @@ public:
 
 private:
     class Typesetter;
+    class View;
 
+    void clearPage();
     void _ParserHtmlText();
-    void _resetPositon();
+    void _resetPositon(float textWidth);
     void revealNext();
 
     std::string markup_;
@@ -75,7 +77,7 @@ private:
     bool autoScroll_ = true;
     bool centersLine_ = false, centersVertically_ = false;
 
-    engine::Ref<SScrollView> scrollView_;
+    engine::Ref<View> scrollView_;
     engine::Ref<engine::Node> page_;                   ///< holds lines and images, below its origin
     std::vector<engine::Ref<engine::Node>> elements_;  ///< words and images, in reading order
     std::map<int, int> tagPositions_;
