@@ -79,6 +79,7 @@ const ActionKind kActionKinds[] = {
     {"FadeOutUpTiles", [](float time, auto& a) { return actions::fadeOutUpTiles(time, gridSize(a)); }},
     {"SplitRows", [](float time, auto& a) { return actions::splitRows(time, a.integer("RowCount").value_or(100)); }},
     {"TurnOffTiles", [](float time, auto& a) { return actions::turnOffTiles(time, gridSize(a), seed(a)); }},
+    {"RichTextTalk", [](float, auto&) { return RichTextTalk::create(); }},
     {"TurnOnTiles", [](float time, auto& a) { return TurnOnTilesAction::create(time, gridSize(a), seed(a)); }},
 };
 

@@ -69,7 +69,9 @@ void AnimateWrapLabel::setHorizontalAlignment(HAlign alignment) {
 void AnimateWrapLabel::setVerticalAlignment(VAlign alignment) {
     vAlign_ = alignment;
     const float half = label_->contentSize().height / 2;
-    const float y = alignment == VAlign::Top ? box_.height - half : alignment == VAlign::Center ? box_.height / 2 : half;
+    const float y = alignment == VAlign::Top      ? box_.height - half
+                    : alignment == VAlign::Center ? box_.height / 2
+                                                  : half;
     for (Node* label : {label_, copy_}) {
         if (label) label->setPositionY(y);
     }

@@ -84,7 +84,7 @@ void LinkLabel::setPriority(int priority) {
 
 void LinkLabel::setTouchable(bool touchable) {
     touchable_ = touchable;
-    touchable && isRunning() ? touches().addTargeted(this, priority_) : touches().remove(this);
+    touchable&& isRunning() ? touches().addTargeted(this, priority_) : touches().remove(this);
 }
 
 void LinkLabel::onEnter() {

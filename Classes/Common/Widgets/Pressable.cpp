@@ -13,13 +13,6 @@ namespace {
 constexpr float kFingerSize = 64;
 constexpr float kMinDownScale = 0.1f, kMaxDownScale = 10;
 
-bool isClippedAway(const Node& node, const Touch& touch) {
-    for (const Node* above = node.parent(); above; above = above->parent()) {
-        if (const auto* clip = dynamic_cast<const TouchClip*>(above)) return !clip->admitsTouch(touch);
-    }
-    return false;
-}
-
 Point inParent(const Node& node, Point local) {
     const Matrix& matrix = node.toParentMatrix();
     return {matrix[0].x * local.x + matrix[1].x * local.y + matrix[3].x,

@@ -15,10 +15,10 @@ using namespace engine;
 
 namespace {
 
-constexpr float kLeading = 2;          // a line is that much higher than its font
+constexpr float kLeading = 2;  // a line is that much higher than its font
 constexpr float kCenteringLeading = 3;
 constexpr size_t kLongestWholeRun = 20;  // in the languages that wrap by words
-constexpr float kSpareBytes = 2;       // kept back from the estimate of what fits
+constexpr float kSpareBytes = 2;         // kept back from the estimate of what fits
 constexpr int kImageGap = 8, kLargestImage = 4096;
 constexpr float kLargestPosition = 1e9f;
 

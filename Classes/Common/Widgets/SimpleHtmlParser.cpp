@@ -160,7 +160,8 @@ void SimpleHtmlParser::addPiece(Entry& entry, std::string_view piece, Style styl
 
     const int byteWidth = std::max(1, static_cast<int>(width / measured.size()));
     while (true) {
-        const size_t taken = markup::showFitting(*word, piece, perLineLetterNum(byteWidth), room(), penX_ == kLeftMargin);
+        const size_t taken =
+            markup::showFitting(*word, piece, perLineLetterNum(byteWidth), room(), penX_ == kLeftMargin);
         if (taken > 0) place(entry, *word);
         piece.remove_prefix(taken);
         if (piece.empty()) return;

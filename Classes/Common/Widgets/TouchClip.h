@@ -1,8 +1,9 @@
 #pragma once
 
 namespace engine {
+class Node;
 class Touch;
-}
+}  // namespace engine
 
 /// A node that shows only a part of its descendants, as a scroll view does. A control asks the
 /// nearest one above it before it takes a touch.
@@ -14,3 +15,6 @@ public:
 protected:
     ~TouchClip() = default;
 };
+
+/// Whether the nearest clip above the node hides the place of the touch.
+bool isClippedAway(const engine::Node& node, const engine::Touch& touch);

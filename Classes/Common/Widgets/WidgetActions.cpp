@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "Common/QylUtils.h"
+#include "Common/Widgets/RichTextLabel.h"
 #include "engine/core/Random.h"
 #include "engine/text/Label.h"
 
@@ -88,4 +89,10 @@ void S3DRotateAction::apply(float progress) {
         setVertex(column, 0, untouchedVertex(column, 0) + shift);
         setVertex(column, 1, untouchedVertex(column, 1) - shift);
     }
+}
+
+Ref<Action> RichTextTalk::create() { return make<RichTextTalk>(); }
+
+void RichTextTalk::apply(float) {
+    if (auto* label = dynamic_cast<RichTextLabel*>(&target())) label->TalkText(label->text());
 }

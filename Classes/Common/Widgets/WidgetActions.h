@@ -70,3 +70,15 @@ private:
     engine::Point3 factors_;
     engine::Point startRotation_;
 };
+
+/// Has a RichTextLabel reveal its text word by word. It does nothing on any other node.
+class RichTextTalk : public engine::TimedAction {
+public:
+    static engine::Ref<Action> create();
+    RichTextTalk() : TimedAction(0) {}
+
+    engine::Ref<Action> copy() const override { return create(); }
+
+private:
+    void apply(float progress) override;
+};
