@@ -93,6 +93,6 @@ void S3DRotateAction::apply(float progress) {
 
 Ref<Action> RichTextTalk::create() { return make<RichTextTalk>(); }
 
-void RichTextTalk::apply(float) {
+void RichTextTalk::fire() {
     if (auto* label = dynamic_cast<RichTextLabel*>(&target())) label->TalkText(label->text());
 }

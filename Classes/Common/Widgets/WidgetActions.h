@@ -72,13 +72,12 @@ private:
 };
 
 /// Has a RichTextLabel reveal its text word by word. It does nothing on any other node.
-class RichTextTalk : public engine::TimedAction {
+class RichTextTalk : public engine::InstantAction {
 public:
     static engine::Ref<Action> create();
-    RichTextTalk() : TimedAction(0) {}
 
     engine::Ref<Action> copy() const override { return create(); }
 
 private:
-    void apply(float progress) override;
+    void fire() override;
 };
