@@ -9,8 +9,8 @@
 #include "Net/NetCtrl.h"
 #include "Net/Records/Buildings.h"
 #include "Net/Records/Login.h"
-#include "UI/Guide/SGuideUI.h"
 #include "UI/MainUI/MainUICtrl.h"
+#include "UI/Task/SGuideUI.h"
 #include "engine/scene/FrameCache.h"
 
 namespace {

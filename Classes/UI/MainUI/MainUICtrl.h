@@ -2,7 +2,27 @@
 
 #include <vector>
 
+#include "App/MainViewName.h"
 #include "Common/Layout/SDialog.h"
+
+class AttackWarningIcon;
+class ChatUI;
+class FaceUI;
+class SwitchScreenUI;
+struct MSG_RESP_BUILDINFO_TEMP;
+
+/// Which parts of the HUD are shown.
+enum class UIMode {
+    Normal = 0,
+    StoryOpening = 1,   ///< the resources and the portrait alone
+    StoryBuilding = 2,  ///< those, and the build button
+    Battle = 3,         ///< nothing
+    BattleOpening = 4,  ///< as before, less the view switch
+    Visit = 5,
+    VisitBattleOpening = 6,  ///< as before, less the view switch
+    VisitBattle = 7,         ///< the view switch alone
+    SpaceBattle = 8,         ///< likewise
+};
 
 /// The HUD, and the host of the one dialog that is open.
 class MainUICtrl : public engine::Layer {
@@ -11,7 +31,39 @@ public:
 
     /// Closes every dialog and box, and empties the back stack.
     void resetUIData();
+
+    void setUIMode(UIMode mode);
+    /// Has the portrait show the owner of the planet on screen.
+    void updateHead();
+    /// Starts the story at the chapter that the player has reached.
+    void showGuide(float = 0);
+
+    // Views.
+
+    void switchView(MainViewName view);
+    /// Ends a visit.
+    void returnHome();
+    bool isOnOwnSpace() const;
+    /// Shows the build button, or else the radar button in its place.
+    void setBuildRadarBtn(bool build);
+
+    // The building menu, which takes the chat strip's place.
+
+    void showBuildingButtons(const MSG_RESP_BUILDINFO_TEMP& building);
+    void hideButtonsOnly();
+    /// Also drops the selection.
     void hideBuildingButtons();
+    void showChatUI(bool expand, bool animated);
+
+    // Tips and notices, which are in MainUICtrlNotices.cpp.
+
+    /// Set by whoever starts a login with another account, so that its result is taken as a change of account.
+    static inline bool s_bIsChangeAccount = false;
+
+    /// -1 when no online award is left today, 0 while one is counted down to, 1 when it can be claimed.
+    int getOnlineAwardStatus() const { return onlineAwardStatus; }
+    /// Recounts the tip on the quest button.
+    void updateTaskInfo();
 
     // Dialogs, which are in MainUICtrlDialogs.cpp. DLG_None closes; a dialog that cannot be built changes nothing.
 
@@ -49,6 +101,7 @@ private:
     /// Makes the dialog current and shows it in full, calling off its closing.
     void presentDialog(engine::Ref<SDialog> dialog);
 
+    int onlineAwardStatus = 1;
     DialogType currentDialogType = DLG_None;
     std::vector<engine::Ref<SDialog>> backStack;  ///< oldest first
 };

@@ -1,0 +1,10 @@
+#include "UI/Galaxy/GalaxyCtrl.h"
+
+#include "Common/Diagnostics.h"
+
+bool GalaxyCtrl::goToGalaxy(int) {
+    notBuilt("GalaxyCtrl::goToGalaxy");
+    return true;
+}
+
+void GalaxyCtrl::goToHomeGalaxy() { notBuilt("GalaxyCtrl::goToHomeGalaxy"); }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+/// The galaxy map.
+class GalaxyCtrl : public engine::Layer {
+public:
+    static GalaxyCtrl* sharedGalaxyCtrl() { return &engine::service<GalaxyCtrl>(); }
+
+    /// Each selects a galaxy and centres the map on it.
+    bool goToGalaxy(int galaxyId);
+    void goToHomeGalaxy();
+};

@@ -1,5 +1,0 @@
-#include "UI/Guide/SGuideUI.h"
-
-#include "Common/Diagnostics.h"
-
-void SGuideUI::Clear() { notBuilt("SGuideUI::Clear"); }

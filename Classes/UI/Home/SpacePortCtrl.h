@@ -1,0 +1,9 @@
+#pragma once
+
+#include "UI/Home/BuildingScene.h"
+
+/// The space port.
+class SpacePortCtrl : public BuildingScene {
+public:
+    static SpacePortCtrl* sharedSpacePortCtrl() { return &engine::service<SpacePortCtrl>(); }
+};

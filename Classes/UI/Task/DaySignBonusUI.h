@@ -1,0 +1,4 @@
+#pragma once
+
+/// Opens the daily sign-in calendar.
+void DaySignBonusUI_Show();
