@@ -1,0 +1,23 @@
+#pragma once
+
+#include "App/PlatformImpl.h"
+#include "engine/core/Files.h"
+
+/// A desktop's fixed answers. It signs nobody in and opens nothing.
+class PlatformImplPC : public PlatformImpl {
+public:
+    void bindGoogleAndGameCenterAccount(const std::string&, const std::string&) override {}
+    void bindFacebookAccount(const std::string&, const std::string&) override {}
+    void retrieveTempServer(std::string& host, int& port) override { fillDefaultServer(host, port); }
+    void retrieveGuestAuth() override {}
+    void retrieveGoogleAndGameCenterAuth() override {}
+    void requestUrl(UrlKind, const std::string&) override {}
+    int32_t requestRemainSpace() override { return 1'000'000; }
+    void postADXInformation(bool, int) override {}
+    std::string getExternalWritePath() override { return engine::files().writablePath(); }
+    void requestShowOffers() override {}
+    void requestShowMetapsOffers(const std::string&) override {}
+    void requestSendEmail(const std::string&) override {}
+    void requestFacebookLogin() override {}
+    std::string getAppVersion() override { return "PC_3.0.0"; }
+};
