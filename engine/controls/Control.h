@@ -45,6 +45,9 @@ class PressableControl : public Control {
 public:
     PressableControl();
 
+    /// Whether it holds a touch.
+    bool isHeld() const { return finger_ != nullptr; }
+
     void setEnabled(bool enabled) override;
     void setTouchEnabled(bool enabled) override;
     void onExit() override;

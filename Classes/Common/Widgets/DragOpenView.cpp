@@ -55,11 +55,11 @@ void DragOpenView::update(float) {
     if (!handle_->isHeld()) slideTo(position().x + (opening_ ? kStep : -kStep));
 }
 
-void DragOpenView::onHandleTouch(Touch& touch, ControlEvent event) {
-    if (event == ControlEvent::Began && !handle_->isHeld() && handle_->isTouchInside(touch)) {
+void DragOpenView::onHandleTouch(Touch& touch, ::ControlEvent event) {
+    if (event == ::ControlEvent::Began && !handle_->isHeld() && handle_->isTouchInside(touch)) {
         opening_ = !opening_;
         xAtPress_ = position().x;
-    } else if (event == ControlEvent::Moved) {
+    } else if (event == ::ControlEvent::Moved) {
         if (const float step = touch.location().x - touch.previousLocation().x; step != 0) opening_ = step > 0;
         slideTo(xAtPress_ + touch.location().x - touch.startLocation().x);
     }

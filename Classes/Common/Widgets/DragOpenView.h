@@ -18,7 +18,7 @@ public:
     void update(float seconds) override;
 
 private:
-    void onHandleTouch(engine::Touch& touch, ControlEvent event);
+    void onHandleTouch(engine::Touch& touch, ::ControlEvent event);
     void slideTo(float x);
 
     engine::Ref<BaseControlButton> handle_;
