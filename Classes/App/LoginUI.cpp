@@ -1,0 +1,5 @@
+#include "App/LoginUI.h"
+
+#include "Common/Diagnostics.h"
+
+void LoginUI::afterInit() { notBuilt("LoginUI"); }
