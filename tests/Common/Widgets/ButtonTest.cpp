@@ -287,3 +287,17 @@ TEST_F(ButtonTest, ElementsReadTheirAttributesInOrder) {
 }
 
 }  // namespace
+
+TEST_F(ButtonTest, AControlButtonTapsOnlyWhenItHasALook) {
+    place(create<BaseControlButton>())->setHighlightedLook(nullptr, Color());
+    tap(kHere);
+    EXPECT_TRUE(calls.empty());
+
+    auto* button = place(BaseControlButton::create(create<Label>("Go", "Arial", 20.f), create<NineSliceSprite>()));
+    touch(TouchPhase::Began);
+    EXPECT_TRUE(button->isHeld() && button->isHighlighted());
+    touch(TouchPhase::Ended, kAway);
+    EXPECT_TRUE(calls.empty() && !button->isHeld());
+    tap(kHere);
+    EXPECT_EQ(calls.size(), 1u);
+}
