@@ -3,7 +3,10 @@
 
 extern "C" {
 
-const char* __asan_default_options() { return "detect_stack_use_after_return=1:check_initialization_order=1"; }
+// Clang 14 now and then misreads where the driver's thread-local data lies, and the leak check then crashes.
+const char* __asan_default_options() {
+    return "detect_stack_use_after_return=1:check_initialization_order=1:intercept_tls_get_addr=0";
+}
 
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
