@@ -8,9 +8,9 @@
 #include "Common/Diagnostics.h"
 #include "Common/Format.h"
 #include "Common/LocalizedString.h"
-#include "Common/Widgets/SWaitBox.h"
 #include "Ctrl/PlayerInfoCtrl.h"
 #include "Net/NetCtrl.h"
+#include "UI/MainUI/SWaitBox.h"
 #include "engine/core/Log.h"
 #include "engine/core/Parse.h"
 

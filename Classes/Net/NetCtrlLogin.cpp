@@ -2,14 +2,14 @@
 
 #include "App/MainViewCtrl.h"
 #include "Common/LocalizedString.h"
-#include "Common/Widgets/SCommonMsgBox.h"
-#include "Common/Widgets/SWaitBox.h"
 #include "Ctrl/PlayerInfoCtrl.h"
 #include "Net/Connection.h"
 #include "Net/NetCtrl.h"
 #include "Net/Records/Buildings.h"
 #include "Net/Records/Login.h"
 #include "UI/MainUI/MainUICtrl.h"
+#include "UI/MainUI/SCommonMsgBox.h"
+#include "UI/MainUI/SWaitBox.h"
 #include "UI/Task/SGuideUI.h"
 #include "engine/scene/FrameCache.h"
 

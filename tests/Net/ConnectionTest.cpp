@@ -2,7 +2,7 @@
 
 #include "App/SelectServerUI.h"
 #include "Common/LocalizedString.h"
-#include "Common/Widgets/SCommonMsgBox.h"
+#include "UI/MainUI/SCommonMsgBox.h"
 #include "tests/support/game/OnlineTest.h"
 
 namespace {
@@ -19,11 +19,16 @@ ptrdiff_t entriesIn(const char* folder) { return std::distance(std::filesystem::
 
 class ConnectionTest : public OnlineTest {
 protected:
+    void SetUp() override {
+        OnlineTest::SetUp();
+        loadSheets();
+    }
+
     void TearDown() override {
         for (const std::string& secret : {account.sessionKey, net().loginData().checkOutText}) {
             if (!secret.empty()) EXPECT_THAT(log.text(), Not(HasSubstr(secret)));
         }
-        box.close();
+        box().close();
         OnlineTest::TearDown();
     }
 
@@ -57,7 +62,8 @@ protected:
 
     bool hasReturnedToLoading() const { return log.text().find("setLoadingStep 2") != std::string::npos; }
 
-    SCommonMsgBox& box = *SCommonMsgBox::getSingleton();
+    SCommonMsgBox& box() { return *SCommonMsgBox::getSingleton(); }
+
     engine::Object listener;
     std::vector<Wire> heard;
 };
@@ -153,7 +159,7 @@ TEST_F(ConnectionTest, ALostLinkLeadsToAQuietNewLoginAndLeaksNothing) {
         waitForLogins(login);
         EXPECT_THAT(loginIds(), ElementsAre(1914, 502, 503, 1017));
     }
-    EXPECT_FALSE(box.isOpen());
+    EXPECT_FALSE(box().isOpen());
     EXPECT_EQ(entriesIn("/proc/self/fd"), descriptors);
 }
 
@@ -188,29 +194,29 @@ TEST_F(ConnectionTest, AClosedLoginPortReturnsToLoadingAfterFourAttempts) {
     int attempts = 0;
     for (size_t at = 0; (at = text.find("Could not connect", at)) != text.npos; ++at) ++attempts;
     EXPECT_EQ(attempts, 4);
-    EXPECT_FALSE(box.isOpen());
+    EXPECT_FALSE(box().isOpen());
 }
 
 TEST_F(ConnectionTest, AClosedGamePortShowsTheRetryBox) {
     server.setPortOpen(Port::Game, false);
     connectNewAccount();
-    waitUntil([this] { return box.isOpen(); });
-    EXPECT_EQ(box.content().message, LocalizedString("NetText2"));
-    EXPECT_TRUE(box.content().hasLiveSupport);
+    waitUntil([this] { return box().isOpen(); });
+    EXPECT_EQ(box().message(), LocalizedString("NetText2"));
+    EXPECT_TRUE(box().isLiveSupportVisible());
     EXPECT_FALSE(hasReturnedToLoading());
-    box.press(SCommonMsgBox::Button::Confirm);
+    box().press(SCommonMsgBox::Button::Confirm);
     EXPECT_TRUE(hasReturnedToLoading());
 }
 
 TEST_F(ConnectionTest, ARefusedLoginShowsItsBoxWhoseButtonLogsInAgain) {
     server.faults()->refuseLogin = 3;
     connectNewAccount();
-    waitUntil([this] { return box.isOpen(); });
-    EXPECT_EQ(box.content().message, LocalizedString("LoginFailedText3"));
+    waitUntil([this] { return box().isOpen(); });
+    EXPECT_EQ(box().message(), LocalizedString("LoginFailedText3"));
     EXPECT_FALSE(net().isConnected());
 
     server.faults()->refuseLogin = 0;
-    box.press(SCommonMsgBox::Button::Confirm);
+    box().press(SCommonMsgBox::Button::Confirm);
     waitForLogins(1);
     EXPECT_THAT(loginIds(), ElementsAre(1914, 502, 503, 1914, 502, 503, 1017));
 }
@@ -243,7 +249,7 @@ TEST_F(ConnectionTest, AnObserverMayStartAnewAndHearsNoMoreOfTheOldServer) {
     observeMessage(kSpareId, {&listener, [](const SMessage&) { net().retryConnect(); }});
     server.push(Wire(kSpareId, 4).bytes + Wire(505, 13).i8(4, 2).bytes);
     waitForLogins(2);
-    EXPECT_FALSE(box.isOpen());
+    EXPECT_FALSE(box().isOpen());
 }
 
 TEST_F(ConnectionTest, ATruncatedLoginAnswerIsIgnored) {

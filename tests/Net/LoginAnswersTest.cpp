@@ -1,6 +1,6 @@
 #include "Common/LocalizedString.h"
-#include "Common/Widgets/SCommonMsgBox.h"
 #include "Net/MessageFramer.h"
+#include "UI/MainUI/SCommonMsgBox.h"
 #include "tests/support/game/StateTest.h"
 
 namespace {
@@ -39,11 +39,11 @@ TEST_F(LoginAnswersTest, TheLoginServerSettlesServerRoleAndName) {
 }
 
 TEST_F(LoginAnswersTest, EveryRefusalHasAText) {
+    loadSheets();
     for (const auto& [result, text] :
          {std::pair{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {12, 8}, {-1, 8}}) {
         receive(Wire(505, 13).i8(4, result));
-        EXPECT_EQ(SCommonMsgBox::getSingleton()->content().message,
-                  LocalizedString(engine::concat("LoginFailedText", text)));
+        EXPECT_EQ(SCommonMsgBox::getSingleton()->message(), LocalizedString(engine::concat("LoginFailedText", text)));
     }
     SCommonMsgBox::getSingleton()->close();
 }

@@ -1,0 +1,59 @@
+#include "UI/MainUI/MessageBox.h"
+
+#include "Common/LocalizedString.h"
+#include "Common/Widgets/SScale9Button.h"
+#include "engine/text/Label.h"
+
+void MessageBox::afterInit() {
+    title_ = control<engine::Label>("2/4");
+    shortText_ = control<engine::Label>("2/5");
+    longText_ = control<engine::Label>("2/6");
+    left_ = control<SScale9Button>("2/20");
+    right_ = control<SScale9Button>("2/21");
+    leftX_ = left_->position().x;
+    _setDefaultBtnTitleStyle();
+
+    onTap("2/20", [this] { press(style_ == Style::ConfirmOnRight ? Button::Cancel : Button::Confirm); });
+    onTap("2/21", [this] { press(style_ == Style::ConfirmOnRight ? Button::Confirm : Button::Cancel); });
+    onTap("1/2/1", [this] { press(closeCode_); });
+}
+
+void MessageBox::addText(Style style, std::string_view title, std::string_view message, Handler handler,
+                         std::string_view leftTitle, std::string_view rightTitle, TextLook look) {
+    style_ = style;
+    handler_ = std::move(handler);
+    closeCode_ = Button::Cancel;
+    if (!leftTitle.empty()) setLeftBtnTitle(leftTitle);
+    if (!rightTitle.empty()) setRightBtnTitle(rightTitle);
+
+    const bool single = style == Style::OneButton;
+    right_->setVisible(!single);
+    left_->setPositionX(single ? (leftX_ + right_->position().x) / 2 : leftX_);
+
+    title_->setText(title);
+    shortText_->setVisible(look == TextLook::Short);
+    longText_->setVisible(look == TextLook::Long);
+    (look == TextLook::Short ? shortText_ : longText_)->setText(message);
+    open();
+}
+
+const std::string& MessageBox::message() const { return (shortText_->isVisible() ? shortText_ : longText_)->text(); }
+
+void MessageBox::press(Button button) {
+    button == Button::Confirm ? close() : cancel();
+    std::exchange(handler_, {})(button);
+}
+
+void MessageBox::setLeftBtnTitle(std::string_view title) { left_->setLabel(title); }
+
+void MessageBox::setRightBtnTitle(std::string_view title) { right_->setLabel(title); }
+
+void MessageBox::setRightConfirmStyle() {
+    setLeftBtnTitle(LocalizedString("CommonMsgBox_Cancel"));
+    setRightBtnTitle(LocalizedString("CommonMsgBox_Confirm"));
+}
+
+void MessageBox::_setDefaultBtnTitleStyle() {
+    setLeftBtnTitle(LocalizedString("CommonMsgBox_Confirm"));
+    setRightBtnTitle(LocalizedString("CommonMsgBox_Cancel"));
+}

@@ -1,0 +1,27 @@
+#include "UI/MainUI/SCommonMsgBox.h"
+
+#include "Common/Diagnostics.h"
+
+SCommonMsgBox::SCommonMsgBox()
+    : SharedBox("SCommonMsgBox.xml", {.priority = kMessageBoxPriority, .zOrder = 202, .host = Host::MainView}) {}
+
+void SCommonMsgBox::afterInit() {
+    MessageBox::afterInit();
+    liveSupport_ = control("2/3");
+    setLiveSupportVisible(false);
+    onTap("2/3/1", &SCommonMsgBox::onSupportBtnClick);
+}
+
+void SCommonMsgBox::showMsgBox(Style style, std::string_view title, std::string_view message, Handler handler,
+                               std::string_view leftTitle, std::string_view rightTitle, TextLook look) {
+    SCommonMsgBox& box = *getSingleton();
+    box.close();
+    box.addText(style, title, message, std::move(handler), leftTitle, rightTitle, look);
+}
+
+void SCommonMsgBox::onClosed() {
+    MessageBox::onClosed();
+    setLiveSupportVisible(false);
+}
+
+void SCommonMsgBox::onSupportBtnClick() { notBuilt("SCommonMsgBox::onSupportBtnClick"); }
