@@ -8,3 +8,8 @@ bool GalaxyCtrl::goToGalaxy(int) {
 }
 
 void GalaxyCtrl::goToHomeGalaxy() { notBuilt("GalaxyCtrl::goToHomeGalaxy"); }
+
+bool GalaxyCtrl::goToGalaxy(int, int) {
+    notBuilt("GalaxyCtrl::goToGalaxy");
+    return false;
+}

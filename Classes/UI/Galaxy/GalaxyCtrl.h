@@ -9,5 +9,6 @@ public:
 
     /// Each selects a galaxy and centres the map on it.
     bool goToGalaxy(int galaxyId);
+    bool goToGalaxy(int x, int y);
     void goToHomeGalaxy();
 };

@@ -1,0 +1,5 @@
+#include "UI/Corps/SOtherCorpsInfoDialog.h"
+
+#include "Common/Diagnostics.h"
+
+void SOtherCorpsInfoDialog::setInfo(int) { notBuilt("SOtherCorpsInfoDialog::setInfo"); }
