@@ -83,7 +83,7 @@ void RegisterUI::onUIConfirm() {
     if (playerState().getPlayerInfo().hasChosenName) return toast("Boss83");
     if (name == playerState().getRegetstName()) return dealRegisterNameSuccess();
 
-    net().pushSendDataToPool(NetCtrl::get_MSG_REQUEST_UPDATEPLAYERNAME(name));
+    net().get_MSG_REQUEST_UPDATEPLAYERNAME(name);
     confirm_->Enabled(false);
 }
 
@@ -104,7 +104,7 @@ void RegisterUI::dealRegisterNameSuccess() {
     const int portraitId = chosenPortrait();
     PlayerInfo& player = playerState().getPlayerInfo();
     player.role.portraitId = static_cast<uint8_t>(portraitId);
-    net().pushSendDataToPool(NetCtrl::get_MSG_REQUEST_SET_HEADPORTRAIT(portraitId));
+    net().get_MSG_REQUEST_SET_HEADPORTRAIT(portraitId);
     player.hasChosenName = true;
     PlayerInfoCtrl::SendClientMessage(MSG_LOCAL_PLAYER_FACE_CHANGED);
     PlayerInfoCtrl::SendClientMessage(MSG_LOCAL_POP_BULLETIN);

@@ -1,3 +1,5 @@
 #include "Common/Layout/Area.h"
 
-void registerApp([[maybe_unused]] Area& area) {}
+#include "App/SwitchButton.h"
+
+void registerApp(Area& area) { area.control<SwitchButton>("SwitchButton"); }

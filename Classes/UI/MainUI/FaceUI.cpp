@@ -30,8 +30,6 @@ struct [[gnu::packed]] FaceChange : MsgHead {
     int32_t result;
 };
 
-const GalaxyMapCtrl::Visit& currentVisit() { return galaxyMap().visit; }
-
 }  // namespace
 
 FaceUI* FaceUI::create(std::string_view frameName) {
@@ -82,7 +80,7 @@ void FaceUI::onExit() {
 
 void FaceUI::updateHead(int galaxyId) {
     if (std::exchange(shownGalaxyId, galaxyId) == galaxyId || galaxyId < 0) return;
-    net().pushSendDataToPool(NetCtrl::get_MSG_REQUEST_USERINFO(kNone, galaxyId, kNone, kNone, ""));
+    net().get_MSG_REQUEST_USERINFO(kNone, galaxyId, kNone, kNone, "");
 }
 
 void FaceUI::setHead(int portraitId) { setHead(Portrait_GetPortrait(portraitId, false)); }
@@ -99,18 +97,18 @@ void FaceUI::setLevel(int level) {
 }
 
 void FaceUI::onFaceClick() {
-    if (currentVisit().visiting) return UserInfoViewer_Show(kNone, currentVisit().galaxyId);
+    if (galaxyMap().visit.visiting) return UserInfoViewer_Show(kNone, galaxyMap().visit.galaxyId);
     MainUICtrl::shareMainUICtrl()->showDialog(DLG_SPlayerInfoUI, true);
 }
 
 void FaceUI::onHeadPortraitChanged(const SMessage& message) {
     const auto change = message.getMsgData() ? message.read<FaceChange>() : std::nullopt;
-    if ((change && change->result != 0) || currentVisit().visiting) return;
+    if ((change && change->result != 0) || galaxyMap().visit.visiting) return;
     setHead(playerState().getPlayerRoleInfo().portraitId);
 }
 
 void FaceUI::onRespPLAYERRESOURCE(const MSG_RESP_PLAYERRESOURCE& resources) {
-    if (!currentVisit().visiting) setLevel(resources.level);
+    if (!galaxyMap().visit.visiting) setLevel(resources.level);
 }
 
 void FaceUI::onRespUserInfo(const MSG_RESP_USERINFO& profile) {
@@ -137,7 +135,7 @@ void FaceUI::showCorpsBadge(int corpsId) {
     if (corpsId < 0) return setHead("instance_iconx.png");
     awaitedCorpsId = corpsId;
     observeRecords(this, &FaceUI::onRespCopsInfo);
-    net().pushSendDataToPool(NetCtrl::get_MSG_REQUEST_CONSORTIAPROCLAIM(corpsId));
+    net().get_MSG_REQUEST_CONSORTIAPROCLAIM(corpsId);
 }
 
 void FaceUI::onRespCopsInfo(const MSG_RESP_CONSORTIAPROCLAIM& corps) {

@@ -107,7 +107,7 @@ void UserInfoViewer::setGalaxyID(int galaxyId) {
 
 void UserInfoViewer::requestUserinfo() {
     if (playerId_ < 0 && galaxyId_ < 0) return;
-    net().pushSendDataToPool(NetCtrl::get_MSG_REQUEST_USERINFO(playerId_, galaxyId_, kNone, kNone, ""));
+    net().get_MSG_REQUEST_USERINFO(playerId_, galaxyId_, kNone, kNone, "");
 }
 
 void UserInfoViewer::onRevUserinfo(const MSG_RESP_USERINFO& profile) {
@@ -150,7 +150,7 @@ void UserInfoViewer::showEmblem(const MSG_RESP_USERINFO& profile) {
 
     showPicture("NullFrame.png");
     observeRecords(this, &UserInfoViewer::onRespCopsInfo);
-    net().pushSendDataToPool(NetCtrl::get_MSG_REQUEST_CONSORTIAPROCLAIM(corpsId_));
+    net().get_MSG_REQUEST_CONSORTIAPROCLAIM(corpsId_);
 }
 
 void UserInfoViewer::showPicture(std::string_view image) {
