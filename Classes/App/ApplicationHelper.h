@@ -24,6 +24,11 @@ public:
     /// Tells the game server, and the player's state, if the account is bound.
     void checkHasBind();
 
+    /// Whether any of the requests above is still waiting for its answer.
+    bool isWaiting() const {
+        return bindLoader_ || configurationLoader_ || registerLoader_ || loginLoader_ || bindCheckLoader_;
+    }
+
     void retrieveAcountBindInfos();
     void retrieveUserInfoByVunId();
 
