@@ -4,8 +4,8 @@
 #include "App/JavaBridge.h"
 #include "App/MainViewCtrl.h"
 #include "App/SignIn.h"
+#include "App/SignUpUI.h"
 #include "App/WebAnswer.h"
-#include "Common/Diagnostics.h"
 #include "Common/Format.h"
 #include "Common/LocalizedString.h"
 #include "Ctrl/PlayerInfoCtrl.h"
@@ -112,7 +112,10 @@ void ApplicationHelper::onVunRegisterRetrieved() {
     const WebAnswer answer(registerLoader_);
     SWaitBox::hide();
     if (answer["result"]["login"].text() == "1") {
-        notBuilt("SignUpUI::ScheduleSetDefaultUser");
+        if (SignUpUI* screen = SignUpUI::getInstance()) {
+            screen->setLayerVisible(true);
+            screen->ScheduleSetDefaultUser();
+        }
         mainView().scheduleAlert(LocalizedString("RegisterTips_10"));
     } else if (const auto reason = answer["errStr"].text()) {
         mainView().scheduleAlert(formatText(LocalizedString("RegisterTips_11"), *reason));

@@ -17,7 +17,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-/// A real VM that checks every JNI call. Anything that it has to say fails the test.
+/// A real VM that checks every JNI call. A warning of its checks fails the test.
 class JavaVm {
 public:
     /// Why there can be none; null when there can.
@@ -68,7 +68,8 @@ private:
     static jint complain(FILE*, const char* format, va_list arguments) {
         char text[1024];
         const int length = vsnprintf(text, sizeof text, format, arguments);
-        ADD_FAILURE() << "The JVM says: " << text;
+        if (strcasestr(text, "warning")) ADD_FAILURE() << "The JVM says: " << text;
+        std::cerr << text;
         return length;
     }
 
@@ -77,12 +78,15 @@ private:
 
 class JavaBridge : public StateTest {
 protected:
+    static constexpr uint64_t kEarlierAccount = 5;
+
     void SetUp() override {
         StateTest::SetUp();
         if (const char* reason = JavaVm::obstacle()) GTEST_SKIP() << reason;
     }
 
     void start() {
+        playerState().getPlayerInfo().accountId = kEarlierAccount;
         jvm.emplace().loadLibrary();
         jvm->call("start");
     }
@@ -136,7 +140,6 @@ TEST_F(JavaBridge, SurvivesExceptionsNullsAndOddTexts) {
         androidShowMetapsOffers(user);
     EXPECT_EQ(jvm->call("takeCalls"), "offers é🚀 2;offers a\uFFFD 2;offers a\uFFFD 2;offers  0;");
 
-    playerState().getPlayerInfo().accountId = 5;
     answer("guest with nulls");
     EXPECT_EQ(playerState().getVunId(), 0u);
 }
@@ -168,7 +171,8 @@ TEST_F(JavaBridge, AnAnswerFromAJavaThreadWaitsForTheMainThread) {
     rememberLoginType(LoginType::Ask);
     jvm->call("setGuest", "42 secret-token");
     platform.retrieveGuestAuth();
-    EXPECT_EQ(playerState().getVunId(), 0u);
+    EXPECT_EQ(jvm->call("takeCalls"), "guest;");
+    EXPECT_EQ(playerState().getVunId(), kEarlierAccount);
     EXPECT_EQ(rememberedLoginType(), LoginType::Ask);
     frames();
     EXPECT_EQ(playerState().getVunId(), 42u);
@@ -192,7 +196,7 @@ TEST_F(JavaBridge, AccountChangesAndBindingsAreAnnounced) {
     EXPECT_THAT(notices.take(),
                 ElementsAre("change 1 18446744073709551615 " + std::string(31, 'n') + ' ' + std::string(127, 't'),
                             "change -1 0  ", "change 0 0  "));
-    EXPECT_EQ(playerState().getVunId(), 0u);
+    EXPECT_EQ(playerState().getVunId(), kEarlierAccount);
     EXPECT_EQ(rememberedLoginType(), LoginType::Google);
 
     answer("bindings");

@@ -197,7 +197,7 @@ TEST_F(WebClient, AGuestWithTheWrongSigningKeyFails) {
     server.web()->signingKey = "another";
     platform.retrieveGuestAuth();
     waitUntil([this] { return log.text().find("GuestLoginFailed!") != std::string::npos; });
-    EXPECT_EQ(playerState().getVunId(), 0u);
+    EXPECT_EQ(net().loginData().sessionKey, "");
 }
 
 TEST_F(WebClient, AnAccountChangeHearsOfEveryOutcomeAndLeavesTheGameAlone) {
