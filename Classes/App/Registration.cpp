@@ -1,5 +1,8 @@
+#include "App/SettingUI.h"
+#include "App/SwitchButton.h"
 #include "Common/Layout/Area.h"
 
-#include "App/SwitchButton.h"
-
-void registerApp(Area& area) { area.control<SwitchButton>("SwitchButton"); }
+void registerApp(Area& area) {
+    area.dialog<SettingUI>(DLG_SettingUI);
+    area.control<SwitchButton>("SwitchButton");
+}
