@@ -50,6 +50,10 @@ public:
     /// The player-state controller passes this one on. A new building lies at (0, 0) until it is placed.
     void do_MSG_RESP_CREATEBUILD(const MSG_RESP_CREATEBUILD& answer);
 
+    /// Whether a fight has begun on the visited planet and is not over yet.
+    bool isFighting() const { return fighting_; }
+    void setFighting(bool fighting) { fighting_ = fighting; }
+
 private:
     struct Tally {
         uint8_t standing = 0;
@@ -74,4 +78,5 @@ private:
     MSG_RESP_BUILDINFO list_{};
     std::array<Tally, 64> tallies_{};
     std::array<engine::clock::TimePoint, 200> timeBases_{};
+    bool fighting_ = false;
 };

@@ -4,12 +4,17 @@
 
 #include "App/MainViewName.h"
 #include "Common/Layout/SDialog.h"
+#include "engine/core/Clock.h"
 
-class AttackWarningIcon;
-class ChatUI;
-class FaceUI;
-class SwitchScreenUI;
+class HudControls;
+class SMessage;
+struct CLIENT_ACCOUNT_CHANGE_RESULT;
 struct MSG_RESP_BUILDINFO_TEMP;
+struct MSG_RESP_ECTYPESTATE;
+struct MSG_RESP_GETONLINEAWARD;
+struct MSG_RESP_ONLINEAWARD;
+struct MSG_RESP_OPERATECONSORTIABRO;
+enum class InstanceState : uint8_t;
 
 /// Which parts of the HUD are shown.
 enum class UIMode {
@@ -28,6 +33,12 @@ enum class UIMode {
 class MainUICtrl : public engine::Layer {
 public:
     static MainUICtrl* shareMainUICtrl();
+
+    /// What the HUD is made of. It is put together when it is first needed.
+    HudControls& controls();
+
+    void onEnter() override;
+    void onExit() override;
 
     /// Closes every dialog and box, and empties the back stack.
     void resetUIData();
@@ -97,11 +108,52 @@ public:
     engine::Ref<SDialog> currentDialog;
 
 private:
+    enum OnlineAward { kNoAwardLeft = -1, kAwardAwaited = 0, kAwardDue = 1 };
+
+    void wireButtons();
+    void uiButtonCallback(engine::Node* sender);
+    void DealAddBuildingQueue();
+    /// Shows the buttons that belong to a view.
+    void onSwtchView(MainViewName view);
+
+    void observeNotices();
+    void updateNoBuildNumTip();
+    void updateNoReadEmailTip();
+    void updateNewEmailComeIcon();
+    void updateQueueString();
+    void setQueueString(std::string_view text);
+    void updateAttackBtnStatus(InstanceState state);
+    void onRespEctypestate(const MSG_RESP_ECTYPESTATE& instance);
+    void openPopBulletinDlg();
+    void onRespOperateConsortiabro(const MSG_RESP_OPERATECONSORTIABRO& notice);
+
+    void updateLckyBtnTips(int awardStatus);
+    void recountActivities();
+    void updateOnlineAward(const MSG_RESP_ONLINEAWARD& award);
+    void updateGetOnlineAward(const MSG_RESP_GETONLINEAWARD& claim);
+    void updateOnlineTime(float);
+    int64_t onlineAwardSecondsLeft() const;
+
+    // An account's results are acted on a frame later, outside the notification that brought them.
+    void onRecvAccountBindResult(const SMessage& message);
+    void onRecvAccountChangeResult(const SMessage& message);
+    void showBindError(float);
+    void showBindSuccess(float);
+    void showChangeAccountError(float);
+    void changeAccount(float);
+
     void removeDialog(engine::Cleanup cleanup);
     /// Makes the dialog current and shows it in full, calling off its closing.
     void presentDialog(engine::Ref<SDialog> dialog);
 
-    int onlineAwardStatus = 1;
+    engine::Ref<HudControls> controls_;
+
+    int onlineAwardStatus = kAwardDue;
+    int onlineAwardSeconds = 0;  ///< as they were at onlineAwardTime; negative when no award is left
+    engine::clock::TimePoint onlineAwardTime;
+    std::string bindErrorText;
+    std::shared_ptr<const CLIENT_ACCOUNT_CHANGE_RESULT> changeAccountResult;
+
     DialogType currentDialogType = DLG_None;
     std::vector<engine::Ref<SDialog>> backStack;  ///< oldest first
 };

@@ -1,3 +1,8 @@
 #include "Common/Layout/Area.h"
+#include "UI/MainUI/CashButton.h"
+#include "UI/MainUI/CashUI.h"
 
-void registerMainUI([[maybe_unused]] Area& area) {}
+void registerMainUI(Area& area) {
+    area.control("CashButton", CashButton::createControl);
+    area.control<CashUI>("CashUI");
+}

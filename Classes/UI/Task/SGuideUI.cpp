@@ -1,5 +1,6 @@
 #include "UI/Task/SGuideUI.h"
 
+#include "App/RegisterUI.h"
 #include "Common/Diagnostics.h"
 #include "Ctrl/PlayerInfoCtrl.h"
 #include "UI/MainUI/MainUICtrl.h"
@@ -9,7 +10,7 @@ void SGuideUI::show(int) {
     if (playerState().getPlayerInfo().hasChosenName) return postBareNotification(MSG_LOCAL_POP_BULLETIN);
 
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
-    notBuilt("RegisterUI");
+    hud->addChild(RegisterUI::create());
     hud->closeDialog();
 }
 
