@@ -1,30 +1,77 @@
 #include "App/MainViewCtrl.h"
 
-#include "Common/Diagnostics.h"
-#include "engine/core/Strings.h"
+#include "Common/LocalizedString.h"
+#include "Common/Widgets/Alert.h"
+#include "Common/Widgets/CursorTextField.h"
+#include "Ctrl/PlayerInfoCtrl.h"
+#include "UI/Battle/BattleMap.h"
+#include "UI/Galaxy/GalaxyCtrl.h"
+#include "UI/Home/HomeCtrl.h"
+#include "UI/Home/SpacePortCtrl.h"
+#include "UI/MainUI/MainUICtrl.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
 
-MainViewCtrl* MainViewCtrl::shareMainViewCtrl() { return &engine::service<MainViewCtrl>(); }
+using namespace engine;
 
-void MainViewCtrl::setLoadingStep(LoadingStep step) { notBuilt(engine::concat("MainViewCtrl::setLoadingStep ", step)); }
+namespace {
 
-void MainViewCtrl::setLoadingFinish() { notBuilt("MainViewCtrl::setLoadingFinish"); }
+/// Null for a value that has no view.
+Node* nodeOf(MainViewName view) {
+    switch (view) {
+        case MAINVIEW_Home: return HomeCtrl::sharedHomeCtrl();
+        case MAINVIEW_SpacePort: return SpacePortCtrl::sharedSpacePortCtrl();
+        case MAINVIEW_Galaxy: return GalaxyCtrl::sharedGalaxyCtrl();
+        case MAINVIEW_BattleMap: return BattleMap::sharedBattleMap();
+        default: return nullptr;
+    }
+}
 
-void MainViewCtrl::showLoading(bool) { notBuilt("MainViewCtrl::showLoading"); }
+}  // namespace
 
-void MainViewCtrl::enterBackGround() { notBuilt("MainViewCtrl::enterBackGround"); }
+MainViewCtrl* MainViewCtrl::shareMainViewCtrl() { return &service<MainViewCtrl>(); }
 
-void MainViewCtrl::setSplashScreenVisible(bool) { notBuilt("MainViewCtrl::setSplashScreenVisible"); }
+void MainViewCtrl::showMainView(MainViewName view) {
+    if (view == currentView_) return;
+    if (Node* node = nodeOf(view)) {
+        removeOtherView();
+        addChild(node, 0, 0);
+        viewNode_ = node;
+        if (view == MAINVIEW_Galaxy) GalaxyCtrl::sharedGalaxyCtrl()->goToHomeGalaxy();
+    }
+    currentView_ = view;
+}
 
-void MainViewCtrl::checkServerStatus() { notBuilt("MainViewCtrl::checkServerStatus"); }
+void MainViewCtrl::removeOtherView() {
+    if (!viewNode_) return;
+    if (currentView_ == MAINVIEW_Home || currentView_ == MAINVIEW_SpacePort)
+        MainUICtrl::shareMainUICtrl()->hideBuildingButtons();
+    removeChild(std::exchange(viewNode_, nullptr), Cleanup::No);
+}
 
-void MainViewCtrl::scheduleshowRetryGetServer(float) { notBuilt("MainViewCtrl::scheduleshowRetryGetServer"); }
+void MainViewCtrl::enterBackGround() {
+    currentView_ = MAINVIEW_None;
+    removeChild(MainUICtrl::shareMainUICtrl());
+    removeOtherView();
+}
 
-void MainViewCtrl::setLoginType(int) { notBuilt("MainViewCtrl::setLoginType"); }
+void MainViewCtrl::trucePropsEndAction(float) {
+    if (currentView_ != MAINVIEW_Galaxy) return;
+    GalaxyCtrl::sharedGalaxyCtrl()->setFightFlagById(playerState().getPlayerRoleInfo().homeGalaxyId, 0);
+}
 
-void MainViewCtrl::ScheduleShowLoginUI() { notBuilt("MainViewCtrl::ScheduleShowLoginUI"); }
+void MainViewCtrl::scheduleAlert(std::string_view text) {
+    scheduler().post([text = std::string(text)] { Alert::getInstance()->show(text); });
+}
 
-void MainViewCtrl::onDestroyLoginAndSignUp() { notBuilt("MainViewCtrl::onDestroyLoginAndSignUp"); }
+void MainViewCtrl::keyBackClicked() {
+    const bool closesKeyboard = CursorTextField::usesBackKey();
+    postBareNotification(MSG_LOCAL_KEY_BACK);
+    if (!pastFirstSteps_ || closesKeyboard) return;
+    log::info("===Push Back Button Exit Game===");
+    notBuilt("the quit box");
+}
 
-void MainViewCtrl::showMainView(MainViewName view) { currentView_ = view; }
+void MainViewCtrl::keyMenuClicked() { postBareNotification(MSG_LOCAL_KEY_MENU); }
 
-void MainViewCtrl::scheduleAlert(std::string_view) { notBuilt("MainViewCtrl::scheduleAlert"); }
+void MainViewCtrl::onKeyBackExitGame() { director().end(); }

@@ -27,6 +27,9 @@ public:
         AnimationFinished = 6,
     };
 
+    /// The time that only cancels the retry box.
+    static constexpr float kNever = -1;
+
     static MainViewCtrl* shareMainViewCtrl();
 
     /// What the logo scene does before there is anything to see. Only step 2 runs on the loader thread.
@@ -66,8 +69,53 @@ public:
     /// A toast at the next frame.
     void scheduleAlert(std::string_view text);
 
+    void onBackKey() override { keyBackClicked(); }
+    void onMenuKey() override { keyMenuClicked(); }
+
 private:
-    MainViewName currentView_ = MAINVIEW_None;
-    bool waitingForTouch_ = false;
+    /// A sheet of the interface. Its list is dropped once its frames are in the cache.
+    struct Sheet {
+        engine::Value list;
+        engine::Ref<engine::Texture> texture;
+    };
+
+    void loadingCallBack(engine::Texture*);
+    void addNextSheet(float);
+    void signInWhenReady();
+    void onStartLoadAnimation(float);
+    void selectLoginType(float);
+    void onSetLoginType(int type);
+    void showLoginUI(float);
+    void connectToLoginServer();
+    void onFinishLoadingAnimate();
+    void onFinishedLoading(float) { setLoadingStep(LoadingStep::AnimationFinished); }
+    void endLoadingIfComplete();
+    void closeSignInScreens(float) { onDestroyLoginAndSignUp(); }
+
+    void showMaintainDialog(float);
+    void showUpdateVersionDialog(float);
+    void showUpdateVersionDialogForce(float);
+    void showRetryGetServer(float);
+    void onRetryGetServer();
+
+    void removeOtherView();
+    void keyBackClicked();
+    void keyMenuClicked();
+    void onKeyBackExitGame();
+
+    std::vector<Sheet> sheets_;
+    size_t sheetsAdded_ = 0;
+    engine::Value furtherImages_;
+    int texturesLoaded_ = 0, texturesToLoad_ = 0;
+
+    engine::Ref<SplashScreen> splash_;
+    LoadingStep pendingStep_ = LoadingStep::LoadTextures;
+    bool pastFirstSteps_ = false, configurationPending_ = false, waitingForTouch_ = false;
+    bool dataComplete_ = false, animationFinished_ = false;
     bool checksForUpdate_ = true;
+    std::string loginHost_;
+    int loginPort_ = 0;
+
+    MainViewName currentView_ = MAINVIEW_None;
+    engine::Ref<engine::Node> viewNode_;
 };

@@ -60,7 +60,7 @@ protected:
                                   }});
     }
 
-    bool hasReturnedToLoading() const { return log.text().find("setLoadingStep 2") != std::string::npos; }
+    bool hasReturnedToLoading() const { return log.text().find("Loading step 2") != std::string::npos; }
 
     SCommonMsgBox& box() { return *SCommonMsgBox::getSingleton(); }
 

@@ -11,4 +11,5 @@ public:
     bool goToGalaxy(int galaxyId);
     bool goToGalaxy(int x, int y);
     void goToHomeGalaxy();
+    void setFightFlagById(int galaxyId, int flag);
 };

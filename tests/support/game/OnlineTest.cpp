@@ -4,25 +4,10 @@
 
 using namespace std::chrono_literals;
 
-namespace {
-
-constexpr auto kPatience = 30s;
-
-void runFrame(engine::clock::Duration length) {
-    engine::clock::advance(length);
-    engine::director().update(std::chrono::duration<float>(length).count());
-    engine::pool::drain();
-}
-
-}  // namespace
-
 void OnlineTest::SetUp() {
     StateTest::SetUp();
     playerState().getPlayerInfo().playerId = PlayerInfo().playerId;
     stage().addChild(&net());
-    observeMessage(sandbox::Echo::kId, {&echoObserver_, [this](const SMessage& message) {
-                                            echo_ = message.read<sandbox::Echo>().value();
-                                        }});
 }
 
 void OnlineTest::TearDown() {
@@ -50,43 +35,6 @@ void OnlineTest::connect(const sandbox::Credentials& credentials) {
     account = credentials;
     playerState().SetPlayerInfo(account.accountId, "", account.sessionKey);
     net().excuteConnect(sandbox::kLoopback, server.port(sandbox::Port::Login));
-}
-
-void OnlineTest::waitUntil(const std::function<bool()>& condition, std::string_view what) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error(engine::concat("waited in vain for ", what));
-        std::this_thread::sleep_for(200us);
-        runFrame(0s);
-    }
-}
-
-uint32_t OnlineTest::roundTrip() {
-    sandbox::Echo echo{};
-    echo.number = ++echoesSent_;
-    int sentInLogin = -1;
-    waitUntil(
-        [&] {
-            if (echo_.number == echo.number) return true;
-            // A new connection drops what was queued for the one before.
-            const int login = server.logins();
-            if (std::exchange(sentInLogin, login) != login) net().pushSendDataToPool(toWire(echo));
-            return false;
-        },
-        "the connection to settle");
-    return echo_.traffic;
-}
-
-void OnlineTest::settle() {
-    constexpr int kMostRounds = 1000;
-    uint32_t traffic = roundTrip();
-    for (int round = 0; round < kMostRounds; ++round) {
-        runFrame(0s);
-        const uint32_t before = std::exchange(traffic, roundTrip());
-        if (traffic == before) return;
-    }
-    throw std::runtime_error("client and server never stop talking");
 }
 
 void OnlineTest::passTime(std::chrono::milliseconds duration) {

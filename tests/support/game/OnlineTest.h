@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "sandbox/Server.h"
+#include "tests/support/game/Settler.h"
 #include "tests/support/game/StateTest.h"
 
 /// The controllers and the real connection, against a sandbox over real sockets. The clock stands
@@ -25,12 +25,7 @@ protected:
     /// Signs in and starts to connect, without waiting for anything.
     void connect(const sandbox::Credentials& credentials);
 
-    /// Runs frames, in which no time passes, until the condition holds. Throws, and so ends the test,
-    /// when it never does.
-    void waitUntil(const std::function<bool()>& condition, std::string_view what = "a condition");
-    /// Waits until every request has been sent and answered and every answer dispatched, and likewise
-    /// for the requests that those led to. A lost connection is waited for.
-    void settle();
+    void settle() { settler_.settle(); }
     /// Settles, lets the time pass for client and server, and settles again.
     void passTime(std::chrono::milliseconds duration);
 
@@ -50,10 +45,5 @@ protected:
     sandbox::Credentials account;  ///< the last to connect
 
 private:
-    /// The server's count of traffic when an echo passed through it.
-    uint32_t roundTrip();
-
-    engine::Object echoObserver_;
-    sandbox::Echo echo_{};
-    uint32_t echoesSent_ = 0;
+    Settler settler_{server, [] { return true; }};
 };

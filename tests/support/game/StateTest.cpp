@@ -1,5 +1,6 @@
 #include "tests/support/game/StateTest.h"
 
+#include "App/MainViewCtrl.h"
 #include "Common/Widgets/Alert.h"
 #include "Ctrl/GalaxyMapCtrl.h"
 #include "Ctrl/RadarInfoCtrl.h"
@@ -14,6 +15,7 @@ void StateTest::SetUp() {
 }
 
 void StateTest::TearDown() {
+    MainViewCtrl::shareMainViewCtrl()->removeLoading();
     GalaxyMapCtrl::releaseGalaxyMapCtrl();
     RadarInfoCtrl::releaseRadarInfoCtrl();
     PlayerInfoCtrl::releasePlayerInfoCtrl();
