@@ -6,9 +6,9 @@
 #include "Common/AudioPlayer.h"
 #include "Common/Layout/Area.h"
 #include "Ctrl/PlayerInfoCtrl.h"
+#include "UI/MainUI/MainUICtrl.h"
 #include "UI/Task/SGuideUI.h"
 #include "UI/Task/STaskGuideUI.h"
-#include "UI/MainUI/MainUICtrl.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 

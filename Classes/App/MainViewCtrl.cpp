@@ -9,6 +9,7 @@
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Home/SpacePortCtrl.h"
 #include "UI/MainUI/MainUICtrl.h"
+#include "UI/MainUI/SCommonMsgBox.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 
@@ -19,11 +20,16 @@ namespace {
 /// Null for a value that has no view.
 Node* nodeOf(MainViewName view) {
     switch (view) {
-        case MAINVIEW_Home: return HomeCtrl::sharedHomeCtrl();
-        case MAINVIEW_SpacePort: return SpacePortCtrl::sharedSpacePortCtrl();
-        case MAINVIEW_Galaxy: return GalaxyCtrl::sharedGalaxyCtrl();
-        case MAINVIEW_BattleMap: return BattleMap::sharedBattleMap();
-        default: return nullptr;
+        case MAINVIEW_Home:
+            return HomeCtrl::sharedHomeCtrl();
+        case MAINVIEW_SpacePort:
+            return SpacePortCtrl::sharedSpacePortCtrl();
+        case MAINVIEW_Galaxy:
+            return GalaxyCtrl::sharedGalaxyCtrl();
+        case MAINVIEW_BattleMap:
+            return BattleMap::sharedBattleMap();
+        default:
+            return nullptr;
     }
 }
 
@@ -69,7 +75,13 @@ void MainViewCtrl::keyBackClicked() {
     postBareNotification(MSG_LOCAL_KEY_BACK);
     if (!pastFirstSteps_ || closesKeyboard) return;
     log::info("===Push Back Button Exit Game===");
-    notBuilt("the quit box");
+    const auto answer = [this](MessageBox::Button button) {
+        if (button == MessageBox::Button::Confirm) return onKeyBackExitGame();
+        if (awaitedBox_) scheduleOnce(awaitedBox_, 0);
+    };
+    SCommonMsgBox::showMsgBox(MessageBox::Style::ConfirmOnLeft, LocalizedString("CommonMsgBox_Title"),
+                              LocalizedString("QuiteGameText0"), {this, answer}, LocalizedString("QuiteGameText2"),
+                              LocalizedString("QuiteGameText1"));
 }
 
 void MainViewCtrl::keyMenuClicked() { postBareNotification(MSG_LOCAL_KEY_MENU); }

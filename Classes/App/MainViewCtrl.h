@@ -95,6 +95,7 @@ private:
     void showMaintainDialog(float);
     void showUpdateVersionDialog(float);
     void showUpdateVersionDialogForce(float);
+    void showUpdateBox(std::string_view refusalKey, engine::Callback<> refuse);
     void showRetryGetServer(float);
     void onRetryGetServer();
 
@@ -113,6 +114,8 @@ private:
     bool pastFirstSteps_ = false, configurationPending_ = false, waitingForTouch_ = false;
     bool dataComplete_ = false, animationFinished_ = false;
     bool checksForUpdate_ = true;
+    /// Shows the box that loading waits on. It comes back when the quit box has taken its place.
+    void (MainViewCtrl::*awaitedBox_)(float) = nullptr;
     std::string loginHost_;
     int loginPort_ = 0;
 

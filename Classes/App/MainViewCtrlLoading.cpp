@@ -1,8 +1,12 @@
 #include "App/ApplicationHelper.h"
 #include "App/ApplicationInfo.h"
 #include "App/LoginType.h"
+#include "App/LoginUI.h"
 #include "App/MainViewCtrl.h"
+#include "App/MaintenanceUI.h"
+#include "App/MakerAccount.h"
 #include "App/PlatformImpl.h"
+#include "App/SignUpUI.h"
 #include "App/SplashScreen.h"
 #include "Common/AssetPaths.h"
 #include "Common/AudioPlayer.h"
@@ -13,8 +17,9 @@
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Item/SIncreaseQuantityData.h"
 #include "UI/MainUI/MainUICtrl.h"
+#include "UI/MainUI/SCommonMsgBox.h"
+#include "UI/MainUI/SWaitBox.h"
 #include "engine/core/Log.h"
-#include "engine/platform/SecretStore.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FrameCache.h"
@@ -26,12 +31,8 @@ namespace {
 /// How far the bar may go once that much is done.
 enum Percent { kBegun = 0, kTextures = 20, kFrames = 40, kConfigured = 50, kTouched = 70, kSignedIn = 90 };
 
-constexpr int kHudZOrder = 2, kScreenZOrder = 3;
+constexpr int kHudZOrder = 2;
 constexpr float kLoginPatience = 30, kRetryWaitSeconds = 10, kFinishDelay = 0.001f;
-
-void openUpdatePage() {
-    PlatformImpl::getInstance()->requestUrl(UrlKind::Store, ApplicationInfo::getInstance()->updateUrl);
-}
 
 }  // namespace
 
@@ -99,6 +100,7 @@ void MainViewCtrl::showLoading(bool waitForTouch) {
 void MainViewCtrl::removeLoading() {
     removeChild(std::exchange(splash_, nullptr));
     pendingStep_ = LoadingStep::LoadTextures;
+    awaitedBox_ = nullptr;
 }
 
 void MainViewCtrl::setSplashScreenVisible(bool visible) {
@@ -114,26 +116,32 @@ void MainViewCtrl::setLoadingStep(LoadingStep step) {
         return;
     }
     switch (step) {
-        case LoadingStep::LoadTextures: return splash_->setLoadingStep(kBegun);
+        case LoadingStep::LoadTextures:
+            return splash_->setLoadingStep(kBegun);
         case LoadingStep::AddFrames:
             splash_->setLoadingStep(kTextures);
             return scheduleOnce(&MainViewCtrl::addNextSheet, 0);
         case LoadingStep::FetchConfiguration:
+            awaitedBox_ = nullptr;
             pastFirstSteps_ = configurationPending_ = true;
             splash_->setLoadingStep(kFrames);
             return ApplicationHelper::getInstance()->retrieveServerInfos();
         case LoadingStep::ConfigurationArrived:
             splash_->setLoadingStep(kConfigured);
             return setLoadingStep(LoadingStep::SignIn);
-        case LoadingStep::SignIn: return signInWhenReady();
-        case LoadingStep::Connect: return connectToLoginServer();
+        case LoadingStep::SignIn:
+            return signInWhenReady();
+        case LoadingStep::Connect:
+            return connectToLoginServer();
         case LoadingStep::DataComplete:
             dataComplete_ = true;
             splash_->setLoadingStep(SplashScreen::kComplete);
             SIncreaseQuantityData::getSingleton()->readXmlDadta();
             ApplicationHelper::getInstance()->checkHasBind();
             return endLoadingIfComplete();
-        case LoadingStep::AnimationFinished: animationFinished_ = true; return endLoadingIfComplete();
+        case LoadingStep::AnimationFinished:
+            animationFinished_ = true;
+            return endLoadingIfComplete();
     }
 }
 
@@ -153,11 +161,16 @@ void MainViewCtrl::selectLoginType(float) {
     const LoginType type = rememberedLoginType();
     log::info("getIntegerForKey KEY_LOGIN_TYPE = ", int(type));
     switch (type) {
-        case LoginType::Ask: return ScheduleShowLoginUI();
-        case LoginType::Facebook: return PlatformImpl::getInstance()->requestFacebookLogin();
-        case LoginType::Google: return PlatformImpl::getInstance()->retrieveGoogleAndGameCenterAuth();
-        case LoginType::Maker:
-            return ApplicationHelper::getInstance()->vunLogin(settings().getString("Username"), secrets().password());
+        case LoginType::Ask:
+            return ScheduleShowLoginUI();
+        case LoginType::Facebook:
+            return PlatformImpl::getInstance()->requestFacebookLogin();
+        case LoginType::Google:
+            return PlatformImpl::getInstance()->retrieveGoogleAndGameCenterAuth();
+        case LoginType::Maker: {
+            const MakerAccount account = rememberedAccount();
+            return ApplicationHelper::getInstance()->vunLogin(account.name, account.password);
+        }
         case LoginType::Guest:
             scheduleshowRetryGetServer(kLoginPatience);
             return PlatformImpl::getInstance()->retrieveGuestAuth();
@@ -173,11 +186,14 @@ void MainViewCtrl::onSetLoginType(int type) { rememberLoginType(LoginType{type})
 void MainViewCtrl::ScheduleShowLoginUI() { scheduleOnce(&MainViewCtrl::showLoginUI, 0); }
 
 void MainViewCtrl::showLoginUI(float) {
-    notBuilt(concat("LoginUI ", kScreenZOrder));
+    addChild(LoginUI::create(), kAccountDialogZOrder);
     setSplashScreenVisible(false);
 }
 
-void MainViewCtrl::onDestroyLoginAndSignUp() {}
+void MainViewCtrl::onDestroyLoginAndSignUp() {
+    LoginUI::destroyUI();
+    SignUpUI::destroyUI();
+}
 
 void MainViewCtrl::connectToLoginServer() {
     scheduleOnce(&MainViewCtrl::closeSignInScreens, 0);
@@ -231,11 +247,40 @@ void MainViewCtrl::checkServerStatus() {
     PlayerInfoCtrl::SendClientMessage(MSG_LOCAL_SERVER_CHECKED);
 }
 
-void MainViewCtrl::showMaintainDialog(float) { notBuilt("MaintenanceUI"); }
+void MainViewCtrl::showMaintainDialog(float) {
+    MaintenanceUI* notice = MaintenanceUI::create();
+    if (!notice) return;
+    addChild(notice, kAccountDialogZOrder);
+    notice->showDiaog();
+    notice->setCommon(ApplicationInfo::getInstance()->maintainMsg);
+    setSplashScreenVisible(false);
+}
 
-void MainViewCtrl::showUpdateVersionDialog(float) { notBuilt("the update box"); }
+void MainViewCtrl::showUpdateVersionDialog(float) {
+    awaitedBox_ = &MainViewCtrl::showUpdateVersionDialog;
+    const auto skip = [this] {
+        checksForUpdate_ = false;
+        setLoadingStep(LoadingStep::FetchConfiguration);
+    };
+    showUpdateBox("Skip", {this, skip});
+}
 
-void MainViewCtrl::showUpdateVersionDialogForce(float) { openUpdatePage(); }
+void MainViewCtrl::showUpdateVersionDialogForce(float) {
+    awaitedBox_ = &MainViewCtrl::showUpdateVersionDialogForce;
+    showUpdateBox("Exit", {this, [] { director().end(); }});
+}
+
+void MainViewCtrl::showUpdateBox(std::string_view refusalKey, Callback<> refuse) {
+    const auto answer = [this, refuse](MessageBox::Button button) {
+        if (button != MessageBox::Button::Confirm) return refuse();
+        PlatformImpl::getInstance()->requestUrl(UrlKind::Store, ApplicationInfo::getInstance()->updateUrl);
+        // A player who comes back without the update must still have the choice.
+        if (awaitedBox_) scheduleOnce(awaitedBox_, 0);
+    };
+    SCommonMsgBox::showMsgBox(MessageBox::Style::ConfirmOnRight, LocalizedString("UpdateTitle"),
+                              ApplicationInfo::getInstance()->updateContent, {this, answer},
+                              LocalizedString(refusalKey), LocalizedString("Update"));
+}
 
 void MainViewCtrl::scheduleshowRetryGetServer(float seconds) {
     unschedule(&MainViewCtrl::showRetryGetServer);
@@ -244,10 +289,14 @@ void MainViewCtrl::scheduleshowRetryGetServer(float seconds) {
 
 void MainViewCtrl::showRetryGetServer(float) {
     log::info("==========showRetryGetServer Box!======");
-    notBuilt("the retry box");
+    awaitedBox_ = &MainViewCtrl::showRetryGetServer;
+    SCommonMsgBox::showMsgBox(MessageBox::Style::OneButton, "", LocalizedString("Server41"),
+                              {this, [this](MessageBox::Button) { onRetryGetServer(); }}, LocalizedString("NewText22"));
+    SCommonMsgBox::getSingleton()->setLiveSupportVisible(true);
+    SWaitBox::hide();
 }
 
 void MainViewCtrl::onRetryGetServer() {
     setLoadingStep(LoadingStep::FetchConfiguration);
-    notBuilt(concat("SWaitBox::show ", kRetryWaitSeconds));
+    SWaitBox::show(MSG_LOCAL_SERVER_CHECKED, kRetryWaitSeconds);
 }

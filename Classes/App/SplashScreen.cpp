@@ -10,6 +10,7 @@
 #include "Common/Widgets/SScrollView.h"
 #include "Ctrl/PlayerInfoCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
+#include "UI/MainUI/SWaitBox.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/OrbitCamera.h"
 #include "engine/core/Files.h"
@@ -135,7 +136,7 @@ void SplashScreen::setTouchStarted(bool touched) {
 
 void SplashScreen::onTouchStartClick() {
     touched_ = true;
-    if (!root().getIsWaitForTouchStart()) return notBuilt(concat("SWaitBox::show ", kServerWaitSeconds));
+    if (!root().getIsWaitForTouchStart()) return SWaitBox::show(MSG_LOCAL_SERVER_CHECKED, kServerWaitSeconds);
     root().setLoadingStep(MainViewCtrl::LoadingStep::SignIn);
     root().setWaitForTouchStart(false);
     startLoadAnimation();
@@ -244,7 +245,7 @@ void SplashScreen::updateAnimation(float) {
     const float stride = tiles_[0]->contentSize().width * scale - 1;  // an overlap hides the seams
     float x = tiles_[0]->position().x - kTileSpeed * scale;
     if (x < -stride - 2) {
-        std::ranges::rotate(tiles_, tiles_.begin() + 1);
+        std::rotate(tiles_.begin(), tiles_.begin() + 1, tiles_.end());
         x += stride;
     }
     for (Node* tile : tiles_) tile->setPositionX(std::exchange(x, x + stride));

@@ -1,6 +1,7 @@
 #include <charconv>
 #include <filesystem>
 #include <iostream>
+#include <span>
 
 #include "App/GameApplication.h"
 #include "App/ServiceSettings.h"
@@ -88,7 +89,8 @@ fs::path defaultDataFolder() {
 
 void useFolders(const fs::path& dataFolder) {
     const fs::path assets = fs::read_symlink("/proc/self/exe").replace_filename("assets");
-    if (!fs::exists(assets / SourceCtrl::kPackName)) throw std::runtime_error("the assets are not in " + assets.string());
+    if (!fs::exists(assets / SourceCtrl::kPackName))
+        throw std::runtime_error("the assets are not in " + assets.string());
     engine::files().setAssetRoot(assets.string());
 
     std::error_code error;

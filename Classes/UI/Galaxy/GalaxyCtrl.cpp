@@ -13,4 +13,5 @@ bool GalaxyCtrl::goToGalaxy(int, int) {
     notBuilt("GalaxyCtrl::goToGalaxy");
     return false;
 }
+
 void GalaxyCtrl::setFightFlagById(int, int) { notBuilt("GalaxyCtrl::setFightFlagById"); }
