@@ -9,6 +9,7 @@
 #include "App/LoginType.h"
 #include "App/PlatformImpl.h"
 #include "tests/App/AccountNotices.h"
+#include "tests/support/game/Journey.h"
 #include "tests/support/game/StateTest.h"
 
 namespace {
@@ -202,6 +203,26 @@ TEST_F(JavaBridge, AccountChangesAndBindingsAreAnnounced) {
     answer("bindings");
     EXPECT_THAT(notices.take(),
                 ElementsAre("bind 0 Google service not available", "bind 0 Bind Account Error!", "bind 1 ", "bind 1 "));
+}
+
+using JavaBridgeJourney = Journey;
+
+TEST_F(JavaBridgeJourney, AGuestWhomJavaSignsInReachesTheGameServer) {
+    if (const char* reason = JavaVm::obstacle()) GTEST_SKIP() << reason;
+    JavaVm jvm;
+    jvm.loadLibrary();
+    jvm.call("start");
+    PlatformImpl::setInstance(nullptr);
+    const sandbox::Credentials guest = server.addAccount(Profile::Established);
+    jvm.call("setGuest", engine::concat(guest.accountId, ' ', guest.sessionKey));
+
+    launch();
+    player.tapAt({480, 320});
+    finishLoading();
+    EXPECT_EQ(server.logins(), 1);
+    EXPECT_EQ(playerState().getVunId(), guest.accountId);
+    EXPECT_THAT(jvm.call("takeCalls"), HasSubstr("guest;adx "));
+    EXPECT_THAT(log.text(), Not(HasSubstr(guest.sessionKey)));
 }
 
 }  // namespace
