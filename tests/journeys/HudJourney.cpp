@@ -1,0 +1,243 @@
+#include "App/MainViewCtrl.h"
+#include "Common/QylUtils.h"
+#include "Common/Widgets/UIButton.h"
+#include "Ctrl/GalaxyMapCtrl.h"
+#include "Net/NetCtrl.h"
+#include "UI/MainUI/AttackWarningIcon.h"
+#include "UI/MainUI/CashButton.h"
+#include "UI/MainUI/FaceUI.h"
+#include "UI/MainUI/HudControls.h"
+#include "UI/MainUI/HudRules.h"
+#include "UI/MainUI/SUserMsgBox.h"
+#include "UI/MainUI/SwitchScreenUI.h"
+#include "UI/Social/ChatUI.h"
+#include "UI/Task/STaskGuideUI.h"
+#include "sandbox/Neighbours.h"
+#include "tests/support/game/Journey.h"
+
+using namespace engine;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+class HudJourney : public Journey {
+protected:
+    static HudControls& controls() { return hud().controls(); }
+    static MainViewName currentView() { return MainViewCtrl::shareMainViewCtrl()->getCurrentView(); }
+
+    /// The number that stands on a button; 0 for none.
+    static int tipOf(const Node* button) {
+        for (const Label* label : visibleNodesOf<Label>()) {
+            if (label->parent()->parent() == button) return std::stoi(label->text());
+        }
+        return 0;
+    }
+    static int spritesShowing(std::string_view picture) {
+        const auto sprites = visibleNodesOf<Sprite>();
+        const SpriteFrame* frame = QylUtils::createIconSprite(picture);
+        return static_cast<int>(
+            std::count_if(sprites.begin(), sprites.end(), [&](const Sprite* each) { return each->frame() == frame; }));
+    }
+
+    void tapSwitch() { player.tap(controls().viewSwitch->button()); }
+    void setMetal(uint32_t metal) {
+        server.world()->player.resources.metal = metal;
+        server.world()->player.sendResources();
+        pass(0s);
+    }
+    void tell(const auto& record) {
+        server.push(record);
+        pass(0s);
+    }
+};
+
+TEST_F(HudJourney, ShowsTheServersFiguresAndCountsToNewOnes) {
+    start(Profile::Established, [](sandbox::World& world) {
+        world.player.resources.metal = 100;
+        world.player.resources.he3 = 123'456;
+        world.player.resources.funds = 987'654'321;
+        world.player.resources.mallPoints = 1'234'567;
+        world.player.resources.level = 36;
+    });
+    pass(1s);
+    for (const char* figure : {"100", "123.4K", "987.6M", "1234567", "37"}) EXPECT_TRUE(player.sees(figure)) << figure;
+    const TechInfoCtrl& technologies = playerState().GetTechInfoCtrl();
+    EXPECT_TRUE(player.sees(concat(technologies.getCurBuildQueue(), '/', technologies.getMaxBuildQueue())));
+    EXPECT_GT(tipOf(controls().mail), 0);
+    EXPECT_GT(tipOf(controls().build), 0);
+    player.screenshot("hud/home");
+
+    setMetal(900);
+    pass(500ms);
+    EXPECT_FALSE(player.sees("100") || player.sees("900"));
+    EXPECT_TRUE(player.sees("123.4K"));
+    pass(2s);
+    EXPECT_TRUE(player.sees("900"));
+}
+
+TEST_F(HudJourney, TipsFollowTheServersNotices) {
+    start();
+    tell(MSG_RESP_ONLINEAWARD{.awardId = 1, .remainingSeconds = 90});
+    const int activities = tipOf(controls().activities);
+    pass(89s);
+    EXPECT_EQ(hud().getOnlineAwardStatus(), 0);
+    pass(4s);
+    EXPECT_EQ(tipOf(controls().activities), activities + 1);
+    tell(MSG_RESP_ONLINEAWARD{.awardId = MSG_RESP_ONLINEAWARD::kNoneLeft});
+    EXPECT_EQ(hud().getOnlineAwardStatus(), -1);
+
+    sentIds();
+    tell(MSG_RESP_NEWEMAILNOTICE{});
+    EXPECT_THAT(sentIds(), Contains(MSG_REQUEST_EMAILINFO::kId));
+
+    tell(MSG_RESP_ECTYPESTATE{.instanceId = 1, .state = InstanceState::StillPlaying});
+    EXPECT_EQ(spritesShowing("icon_battle.png"), 1);
+    tell(MSG_RESP_OPERATECONSORTIABRO{.operation = MSG_RESP_OPERATECONSORTIABRO::Operation::Left});
+    EXPECT_EQ(lastToast(), "You are no longer a member of the corps.");
+
+    // Two finished quests, and of the chests at 20 and 45 points the first is open already.
+    MSG_RESP_TASKINFO quests{.count = 4, .chestCount = 1, .chests = {0}};
+    quests.entries[0].reached = quests.entries[1].reached = quests.entries[2].reached = quests.entries[4].reached = 1;
+    quests.entries[2].rewarded = 1;
+    EXPECT_EQ(claimableRewards(quests, 44), 2);
+    EXPECT_EQ(claimableRewards(quests, 45), 3);
+    playerState().setPlayerTaskInfo(quests);
+    pass(0s);
+    EXPECT_EQ(tipOf(controls().quests), 2);
+}
+
+TEST_F(HudJourney, TheSwitchCyclesTheViewsAndTheirButtons) {
+    windowSize = kWide;
+    start();
+    player.screenshot("hud/home-wide");
+    EXPECT_EQ(STaskGuideUI::getInstance()->controlAt(8), controls().viewSwitch->button());
+
+    tapSwitch();
+    EXPECT_EQ(currentView(), MAINVIEW_SpacePort);
+    EXPECT_EQ(next<MSG_REQUEST_GALAXY>().galaxyId, sandbox::Player::kHomeGalaxy);
+    EXPECT_TRUE(player.sees("Build") && !player.sees("Mail") && !player.sees("Radar"));
+    tapSwitch();
+    EXPECT_EQ(currentView(), MAINVIEW_Galaxy);
+    EXPECT_TRUE(player.sees("Radar") && !player.sees("Build"));
+    player.screenshot("hud/galaxy");
+    tapSwitch();
+    EXPECT_EQ(currentView(), MAINVIEW_Home);
+    EXPECT_TRUE(player.sees("Build") && player.sees("Mail") && !player.sees("Radar"));
+
+    hud().setUIMode(UIMode::Battle);
+    for (const char* text : {"Mall", "Build", "Battle", "Planet"}) EXPECT_FALSE(player.sees(text)) << text;
+    hud().setUIMode(UIMode::StoryBuilding);
+    EXPECT_TRUE(player.sees("Build") && !player.sees("Items") && !player.sees("Planet"));
+    hud().setUIMode(UIMode::Normal);
+    EXPECT_TRUE(player.sees("Items") && player.sees("Planet"));
+
+    hud().showBuildingButtons(playerState().GetBulidInfoCtrl().buildings().front());
+    pass(1s);
+    EXPECT_EQ(controls().chat->position().y, -82);
+    hud().hideBuildingButtons();
+    pass(1s);
+    EXPECT_EQ(controls().chat->position().y, 0);
+}
+
+TEST_F(HudJourney, AVisitShowsTheOwnerAndHomeReturns) {
+    start(Profile::Established, [](sandbox::World& world) { world.player.resources.level = 98; });
+    const sandbox::Neighbour host = sandbox::nearestNeighbour(0);
+    galaxyMap().enterGalaxy(host.galaxyId);
+    galaxyMap().visit.relation = GalaxyRelation::Stranger;
+    hud().setUIMode(UIMode::Visit);
+    pass(1s);
+    EXPECT_TRUE(player.sees(std::to_string(host.level + 1)));
+    EXPECT_FALSE(player.sees("99") || player.sees("Mall"));
+    player.screenshot("hud/visit");
+
+    // A stranger's space port is closed, except while there is a fight to watch.
+    tapSwitch();
+    EXPECT_EQ(currentView(), MAINVIEW_Galaxy);
+    EXPECT_THAT(lastToast(), HasSubstr("closed"));
+    tell(MSG_FIGHTGALAXYBEGIN{.galaxyId = host.galaxyId + 1});
+    EXPECT_FALSE(playerState().GetBulidInfoCtrl().isFighting());
+    tell(MSG_FIGHTGALAXYBEGIN{.galaxyId = host.galaxyId});
+    tapSwitch();
+    tapSwitch();
+    EXPECT_EQ(currentView(), MAINVIEW_SpacePort);
+
+    sentIds();
+    player.tap("Home");
+    EXPECT_EQ(next<MSG_REQUEST_GALAXY>().galaxyId, sandbox::Player::kHomeGalaxy);
+    EXPECT_TRUE(player.sees("99") && player.sees("Build") && !player.sees("Radar") && !player.sees("Home"));
+}
+
+TEST_F(HudJourney, EveryButtonLeadsSomewhereAndDialogsStack) {
+    start();
+    for (const char* caption : {"Quests", "Mail", "Battle", "Events", "Social", "Items", "Build", "Mall"}) {
+        const std::string logBefore = log.text();
+        player.tap(caption);
+        pass(1s);
+        // A screen that does not exist yet says so in the log.
+        EXPECT_TRUE(hud().currentDialog || log.text() != logBefore) << caption;
+        hud().hideDialog();
+    }
+
+    player.tap("Settings");
+    pass(1s);
+    const Ref<SDialog> settings = hud().currentDialog;
+    ASSERT_EQ(hud().getCurrentDialogID(), DLG_SettingUI);
+    tapSwitch();
+    EXPECT_EQ(currentView(), MAINVIEW_Home);
+    hud().changeDialog(DialogType{8});
+    EXPECT_EQ(hud().currentDialog, settings);
+    EXPECT_FALSE(hud().hasBackDialog());
+    hud().changeBackDialog();
+    pass(1s);
+    EXPECT_FALSE(hud().currentDialog);
+}
+
+TEST_F(HudJourney, WarningsTurnTheRadarBlueThenRedAndATapClearsIt) {
+    start();
+    const MSG_RESP_JUMPSHIPTEAMNOTICE attack{.kind = 0, .playerId = 7, .playerName = "Vex"};
+    tell(MSG_RESP_JUMPSHIPTEAMNOTICE{.kind = 2, .playerId = 7, .playerName = "Vex"});
+    EXPECT_FALSE(controls().attackIcon->isVisible());
+    tell(attack);
+    EXPECT_EQ(spritesShowing("radar_tip_target_blue.png"), 1);
+    tell(attack);
+    EXPECT_EQ(spritesShowing("radar_tip_bkg_blue.png"), 0);
+    EXPECT_EQ(spritesShowing("radar_tip_target_red.png"), 2);
+    tell(attack);
+    tell(attack);
+    EXPECT_EQ(spritesShowing("radar_tip_target_red.png"), 3);
+    player.screenshot("hud/attack-warning");
+
+    player.tap(controls().attackIcon->children().front());
+    EXPECT_THAT(log.text(), HasSubstr("RadarUI_ShowRadarFrame"));
+    EXPECT_FALSE(controls().attackIcon->isVisible());
+    tell(attack);
+    EXPECT_EQ(spritesShowing("radar_tip_target_blue.png"), 1);
+}
+
+TEST_F(HudJourney, WorksAgainAfterTheLinkDropsWithABoxOpen) {
+    start();
+    bool answered = false;
+    SUserMsgBox::showMsgBox("Question", "Are you there?", {&hud(), [&](MessageBox::Button) { answered = true; }});
+    pass(1s);
+    ASSERT_TRUE(player.sees("Are you there?"));
+
+    player.settle = [] {};
+    server.setPortOpen(sandbox::Port::Login, false);
+    server.setPortOpen(sandbox::Port::Game, false);
+    server.resetLinks();
+    player.waitFor([] { return !hud().isRunning(); }, "the return to loading");
+    server.setPortOpen(sandbox::Port::Login, true);
+    server.setPortOpen(sandbox::Port::Game, true);
+    finishLoading();
+    player.settle = [this] { settle(); };
+
+    EXPECT_FALSE(player.sees("Are you there?") || answered);
+    setMetal(777);
+    pass(3s);
+    EXPECT_TRUE(player.sees("777"));
+    tapSwitch();
+    EXPECT_EQ(currentView(), MAINVIEW_SpacePort);
+}
+
+}  // namespace
