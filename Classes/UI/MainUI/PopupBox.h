@@ -8,10 +8,12 @@
 /// the controls that it looks up are never null.
 class PopupBox : public SDialogBase {
 public:
+    static constexpr int kZOrder = 200;
+
     enum class Host { Hud, MainView };
     struct Traits {
         int priority = kBoxPriority;
-        int zOrder = 200;
+        int zOrder = kZOrder;
         Host host = Host::Hud;
         Sound sound = Sound::Popup;
     };

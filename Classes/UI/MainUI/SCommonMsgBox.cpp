@@ -1,6 +1,7 @@
 #include "UI/MainUI/SCommonMsgBox.h"
 
-#include "Common/Diagnostics.h"
+#include "App/ApplicationInfo.h"
+#include "App/PlatformImpl.h"
 
 SCommonMsgBox::SCommonMsgBox()
     : SharedBox("SCommonMsgBox.xml", {.priority = kMessageBoxPriority, .zOrder = 202, .host = Host::MainView}) {}
@@ -24,4 +25,4 @@ void SCommonMsgBox::onClosed() {
     setLiveSupportVisible(false);
 }
 
-void SCommonMsgBox::onSupportBtnClick() { notBuilt("SCommonMsgBox::onSupportBtnClick"); }
+void SCommonMsgBox::onSupportBtnClick() { PlatformImpl::getInstance()->requestUrl(UrlKind::Support, ApplicationInfo::getInstance()->getLiveSupportUrl()); }
