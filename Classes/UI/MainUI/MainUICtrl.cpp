@@ -2,7 +2,6 @@
 
 #include "App/MainViewCtrl.h"
 #include "Common/AudioPlayer.h"
-#include "Common/Diagnostics.h"
 #include "Common/LocalizedString.h"
 #include "Common/Widgets/Alert.h"
 #include "Common/Widgets/UIButton.h"
@@ -21,6 +20,7 @@
 #include "UI/MainUI/FaceUI.h"
 #include "UI/MainUI/HudControls.h"
 #include "UI/MainUI/HudRules.h"
+#include "UI/MainUI/SBuyBuildQueueBox.h"
 #include "UI/MainUI/SwitchScreenUI.h"
 #include "UI/Social/ChatUI.h"
 #include "UI/Task/SGuideUI.h"
@@ -125,7 +125,7 @@ void MainUICtrl::DealAddBuildingQueue() {
     const TechInfoCtrl& technologies = playerState().GetTechInfoCtrl();
     if (technologies.getMaxBuildQueue() >= kMostBuildQueues) return toast("BuildingText26");
     if (const auto price = buildQueuePrice(technologies.getLevelFromID(tech::kBuildQueues))) {
-        notBuilt("SBuyBuildQueueBox");
+        SBuyBuildQueueBox::show(*price, LocalizedString("QuickPayText15"));
     }
 }
 

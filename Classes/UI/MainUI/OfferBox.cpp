@@ -15,8 +15,8 @@ void OfferBox::setCost(int cost, std::string text) {
     cost_ = cost;
     if (const size_t at = text.find(kNumber); at != text.npos) text.replace(at, kNumber.size(), std::to_string(cost));
     text_->setText(text);
-    price_->setText(
-        formatText("<img src='resource_mallpoint.png' align='1'><font size='20' color='#FFFFFF'>%d</font></img>", cost));
+    price_->setText(formatText(
+        "<img src='resource_mallpoint.png' align='1'><font size='20' color='#FFFFFF'>%d</font></img>", cost));
 }
 
 bool OfferBox::isAffordable() const { return playerState().stock(Resource::MallPoints) >= cost_; }

@@ -46,5 +46,6 @@ void QuestAwardBox::addQuestAwardItem(int index, int count, std::string_view ico
     picture->setScaleX(kIconSide / picture->contentSize().width);
     picture->setScaleY(kIconSide / picture->contentSize().height);
     add(picture, place);
-    add(create<Label>(QylUtils::GetCountString(count), "MagistralC.ttf", kFontSize), place + Point{kIconSide + kGap, 0});
+    add(create<Label>(QylUtils::GetCountString(count), "MagistralC.ttf", kFontSize),
+        place + Point{kIconSide + kGap, 0});
 }

@@ -1,8 +1,10 @@
 #include "Common/Layout/Area.h"
 #include "UI/MainUI/CashButton.h"
 #include "UI/MainUI/CashUI.h"
+#include "UI/MainUI/SCommonMsgBox.h"
 
 void registerMainUI(Area& area) {
+    area.dialog<SCommonMsgBox>(DLG_SCommonMsgBox);
     area.control("CashButton", CashButton::createControl);
     area.control<CashUI>("CashUI");
 }

@@ -12,10 +12,14 @@ using Kind = SBattleInstanceAwardBox::Kind;
 
 const PropertyMap& stageRow(Kind kind, int id) {
     switch (kind) {
-        case Kind::Instance: return tables().FindPropertyMap(Table::Instance, id);
-        case Kind::Challenge: return tables().FindPropertyMap(Table::InstanceChallenge, id);
-        case Kind::Trial: return tables().FindPropertyMap(Table::StageMode, id);
-        case Kind::Constellation: return tables().FindPropertyMapBySecond(Table::InstanceConstellations, id);
+        case Kind::Instance:
+            return tables().FindPropertyMap(Table::Instance, id);
+        case Kind::Challenge:
+            return tables().FindPropertyMap(Table::InstanceChallenge, id);
+        case Kind::Trial:
+            return tables().FindPropertyMap(Table::StageMode, id);
+        case Kind::Constellation:
+            return tables().FindPropertyMapBySecond(Table::InstanceConstellations, id);
     }
     return NULL_MAP;
 }

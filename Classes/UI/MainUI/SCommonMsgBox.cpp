@@ -25,4 +25,6 @@ void SCommonMsgBox::onClosed() {
     setLiveSupportVisible(false);
 }
 
-void SCommonMsgBox::onSupportBtnClick() { PlatformImpl::getInstance()->requestUrl(UrlKind::Support, ApplicationInfo::getInstance()->getLiveSupportUrl()); }
+void SCommonMsgBox::onSupportBtnClick() {
+    PlatformImpl::getInstance()->requestUrl(UrlKind::Support, ApplicationInfo::getInstance()->getLiveSupportUrl());
+}

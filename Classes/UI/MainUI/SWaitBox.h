@@ -12,7 +12,7 @@ public:
     static void hide();
 
 private:
-    void afterInit() override { ring_ = control("1"); }
+    void afterInit() override { ring_ = control("2/1"); }
     void setInfo(int messageId, float seconds);
     void onClosed() override;
     void OnMsgRecv() { close(); }
