@@ -2,15 +2,14 @@
 #include "Common/QylUtils.h"
 #include "Common/Widgets/UIButton.h"
 #include "Ctrl/GalaxyMapCtrl.h"
-#include "Net/NetCtrl.h"
 #include "UI/MainUI/AttackWarningIcon.h"
 #include "UI/MainUI/CashButton.h"
-#include "UI/MainUI/FaceUI.h"
 #include "UI/MainUI/HudControls.h"
 #include "UI/MainUI/HudRules.h"
 #include "UI/MainUI/SUserMsgBox.h"
 #include "UI/MainUI/SwitchScreenUI.h"
 #include "UI/Social/ChatUI.h"
+#include "UI/Social/Portrait.h"
 #include "UI/Task/STaskGuideUI.h"
 #include "sandbox/Neighbours.h"
 #include "tests/support/game/Journey.h"
@@ -141,14 +140,18 @@ TEST_F(HudJourney, TheSwitchCyclesTheViewsAndTheirButtons) {
 }
 
 TEST_F(HudJourney, AVisitShowsTheOwnerAndHomeReturns) {
-    start(Profile::Established, [](sandbox::World& world) { world.player.resources.level = 98; });
     const sandbox::Neighbour host = sandbox::nearestNeighbour(0);
+    start(Profile::Established, [&](sandbox::World& world) {
+        world.player.resources.level = 98;
+        world.player.role.portraitId = static_cast<uint8_t>(host.portraitId + 1);
+    });
     galaxyMap().enterGalaxy(host.galaxyId);
     galaxyMap().visit.relation = GalaxyRelation::Stranger;
     hud().setUIMode(UIMode::Visit);
     pass(1s);
     EXPECT_TRUE(player.sees(std::to_string(host.level + 1)));
     EXPECT_FALSE(player.sees("99") || player.sees("Mall"));
+    EXPECT_EQ(spritesShowing(Portrait_GetPortrait(host.portraitId, false)), 1);
     player.screenshot("hud/visit");
 
     // A stranger's space port is closed, except while there is a fight to watch.
@@ -213,6 +216,46 @@ TEST_F(HudJourney, WarningsTurnTheRadarBlueThenRedAndATapClearsIt) {
     EXPECT_FALSE(controls().attackIcon->isVisible());
     tell(attack);
     EXPECT_EQ(spritesShowing("radar_tip_target_blue.png"), 1);
+}
+
+TEST_F(HudJourney, TheQueueCounterOffersAnotherQueue) {
+    start();
+    ASSERT_EQ(playerState().GetTechInfoCtrl().getLevelFromID(tech::kBuildQueues), 1);
+    player.tap(controls().queue);
+    pass(1s);
+    EXPECT_TRUE(player.sees("100"));
+    EXPECT_EQ(buildQueuePrice(2), 600);
+    EXPECT_FALSE(buildQueuePrice(0) || buildQueuePrice(4));
+}
+
+TEST_F(HudJourney, AccountResultsAreToldAndAChangeReloadsTheGame) {
+    using Change = CLIENT_ACCOUNT_CHANGE_RESULT;
+    const auto announce = [&]<class Result>(const Result& result) {
+        PlayerInfoCtrl::SendClientMessage(ClientNotification{Result::kId},
+                                          {reinterpret_cast<const char*>(&result), sizeof result});
+        player.frames(3);
+    };
+    start();
+    announce(CLIENT_ACCOUNT_BIND_RESULT{.message = "That name is 100% taken.", .result = 0});
+    EXPECT_EQ(lastToast(), "That name is 100% taken.");
+    announce(CLIENT_ACCOUNT_BIND_RESULT{.result = CLIENT_ACCOUNT_BIND_RESULT::kBound});
+    EXPECT_EQ(lastToast(), "Your account is now bound.");
+
+    MainUICtrl::s_bIsChangeAccount = true;
+    announce(Change{.result = Change::Result::Failed});
+    EXPECT_EQ(lastToast(), "Could not switch to that account.");
+    EXPECT_FALSE(MainUICtrl::s_bIsChangeAccount);
+
+    const sandbox::Credentials other = server.addAccount(Profile::Established);
+    server.world()->player.resources.metal = 555;
+    announce(Change{.result = Change::Result::SignedIn,
+                    .accountId = other.accountId,
+                    .accountName = "Other",
+                    .sessionToken = other.sessionKey});
+    finishLoading();
+    pass(1s);
+    EXPECT_TRUE(player.sees("555"));
+    EXPECT_THAT(log.text(), testing::Not(HasSubstr(other.sessionKey)));
 }
 
 TEST_F(HudJourney, WorksAgainAfterTheLinkDropsWithABoxOpen) {

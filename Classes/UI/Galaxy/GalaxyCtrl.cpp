@@ -1,6 +1,15 @@
 #include "UI/Galaxy/GalaxyCtrl.h"
 
 #include "Common/Diagnostics.h"
+#include "Common/QylUtils.h"
+#include "engine/scene/Sprite.h"
+
+GalaxyCtrl::GalaxyCtrl() {
+    notBuilt("GalaxyCtrl");
+    engine::Sprite* backdrop = QylUtils::createSprite("space_backdrop.png");
+    backdrop->setPosition(contentSize().center());
+    addChild(backdrop);
+}
 
 bool GalaxyCtrl::goToGalaxy(int) {
     notBuilt("GalaxyCtrl::goToGalaxy");

@@ -5,6 +5,8 @@
 /// The galaxy map.
 class GalaxyCtrl : public engine::Layer {
 public:
+    GalaxyCtrl();
+
     static GalaxyCtrl* sharedGalaxyCtrl() { return &engine::service<GalaxyCtrl>(); }
 
     /// Each selects a galaxy and centres the map on it.
