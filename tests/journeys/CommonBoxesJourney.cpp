@@ -177,10 +177,13 @@ TEST_F(CommonBoxesJourney, TheQueueBoxOrdersAQueueOnlyWhenItWasGivenNoCaller) {
     EXPECT_THAT(answers, ElementsAre(1));
     EXPECT_THAT(sentIds(), IsEmpty());
 
-    SBuyBuildQueueBox::show(1500, "");
+    const TechInfoCtrl& technologies = playerState().GetTechInfoCtrl();
+    const int queues = technologies.getMaxBuildQueue();
+    player.tap(formatText("%d/%d", technologies.getCurBuildQueue(), queues));
     player.tap("Buy");
     next<MSG_REQUEST_BUYBUILDQUEUE>();
     EXPECT_LT(stock(Resource::MallPoints), 1500);
+    EXPECT_EQ(technologies.getMaxBuildQueue(), queues + 1);
 }
 
 TEST_F(CommonBoxesJourney, OnlyACurrencyThatSufficesCanPay) {

@@ -4,6 +4,16 @@
 #include "Common/Widgets/SScale9Button.h"
 #include "engine/text/Label.h"
 
+namespace {
+
+void setMainAction(SScale9Button& button, bool main) {
+    constexpr engine::Rect kStretch{{47, 27}, {2, 2}};
+    button.setUpFrame(main ? "button_main_01.png" : "button_normal_01.png", kStretch);
+    button.setDownFrame(main ? "button_main_02.png" : "button_normal_02.png", kStretch);
+}
+
+}  // namespace
+
 void MessageBox::afterInit() {
     title_ = control<engine::Label>("2/4");
     shortText_ = control<engine::Label>("2/5");
@@ -29,6 +39,10 @@ void MessageBox::addText(Style style, std::string_view title, std::string_view m
     const bool single = style == Style::OneButton;
     right_->setVisible(!single);
     left_->setPositionX(single ? (leftX_ + right_->position().x) / 2 : leftX_);
+    const bool mainOnRight =
+        !single && (style == Style::ConfirmOnRight || right_->getLabel() == LocalizedString("CommonMsgBox_Confirm"));
+    setMainAction(*left_, !mainOnRight);
+    setMainAction(*right_, mainOnRight);
 
     title_->setText(title);
     shortText_->setVisible(look == TextLook::Short);
