@@ -21,6 +21,7 @@ struct Account : Credentials {
     std::unique_ptr<World> world;
 
     bool isBound() const { return !name.empty(); }
+    bool hasPlayed() const { return !deviceId.empty() || !checkOutText.empty(); }
     void startOver(Profile profile);
 };
 

@@ -131,8 +131,15 @@ struct Call {
         return success(sessionOf(*account));
     }
 
+    /// A registered account that has no game yet gives its name up to the guest who knows its password.
+    void freeUnplayedName() const {
+        Account* holder = accounts.find(&Account::name, value("m_name"));
+        if (holder && !holder->hasPlayed() && holder->password == value("m_pass")) holder->name.clear();
+    }
+
     Json bindGuest() const {
         Account* account = accounts.find(&Account::sessionKey, value("access_key"));
+        if (account && !account->isBound()) freeUnplayedName();
         const char* reason = !account             ? "Your session has ended. Sign in again."
                              : account->isBound() ? "This account is already bound."
                                                   : objection();

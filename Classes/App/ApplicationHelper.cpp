@@ -85,6 +85,7 @@ void ApplicationHelper::onServerInfoRetrieved() {
 }
 
 void ApplicationHelper::vunLogin(std::string_view name, std::string_view password) {
+    loginAttempt_ = {std::string(name), std::string(password)};
     loginLoader_ = requestJson(info().getVunLoginUrl(name, password), {this, &ApplicationHelper::onVunLoginRetrieved});
 }
 
@@ -98,12 +99,14 @@ void ApplicationHelper::onVunLoginRetrieved() {
     const auto sessionKey = answer["result"]["access_key"].text();
     if (code != 0 || !accountId || !sessionKey) return failSignIn(LocalizedString("LoginFailedText8"));
 
+    rememberAccount(loginAttempt_);
     enterAccount(*accountId, engine::concat("vun", playerState().getVunId()), *sessionKey);
     mainView().setLoginType(static_cast<int>(LoginType::Maker));
 }
 
 void ApplicationHelper::vunRegister(std::string_view name, std::string_view password, std::string_view repeatedPassword,
                                     std::string_view mail) {
+    registerAttempt_ = {std::string(name), std::string(password)};
     registerLoader_ = requestJson(info().getVunRegisterUrl(name, password, repeatedPassword, mail),
                                   {this, &ApplicationHelper::onVunRegisterRetrieved});
 }
@@ -112,9 +115,10 @@ void ApplicationHelper::onVunRegisterRetrieved() {
     const WebAnswer answer(registerLoader_);
     SWaitBox::hide();
     if (answer["result"]["login"].text() == "1") {
-        if (SignUpUI* screen = SignUpUI::getInstance()) {
-            screen->setLayerVisible(true);
-            screen->ScheduleSetDefaultUser();
+        rememberAccount(registerAttempt_);
+        if (SignUpUI* dialog = SignUpUI::getInstance()) {
+            dialog->setLayerVisible(true);
+            dialog->ScheduleSetDefaultUser();
         }
         mainView().scheduleAlert(LocalizedString("RegisterTips_10"));
     } else if (const auto reason = answer["errStr"].text()) {
@@ -123,6 +127,7 @@ void ApplicationHelper::onVunRegisterRetrieved() {
 }
 
 void ApplicationHelper::bindVUNAccount(std::string_view name, std::string_view password) {
+    bindAttempt_ = {std::string(name), std::string(password)};
     bindLoader_ =
         JsonWebLoader::loadJSON(info().getBindVUNUrl(name, password), {this, &ApplicationHelper::onBindVunResult});
     if (bindLoader_) return;
@@ -135,6 +140,7 @@ void ApplicationHelper::onBindVunResult() {
     SWaitBox::hide();
     const JsonView verdict = answer["result"]["0"]["result"];
     const std::string message = answer["errStr"].text().value_or("");
+    if (readsAsOne(verdict)) rememberAccount(bindAttempt_);
     if (verdict.text() || !message.empty()) announceBinding(readsAsOne(verdict), message);
 }
 

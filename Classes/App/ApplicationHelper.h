@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/MakerAccount.h"
 #include "App/UserInfoOption.h"
 
 enum class UpdateType { None = 0, Optional = 1, Forced = 2 };
@@ -14,7 +15,7 @@ public:
     void retrieveServerInfos();
     UpdateType getUpdateType() const { return updateType_; }
 
-    // The maker's own accounts.
+    // The maker's own accounts. One that the service accepts is remembered for the next start.
 
     void vunLogin(std::string_view name, std::string_view password);
     void vunRegister(std::string_view name, std::string_view password, std::string_view repeatedPassword,
@@ -47,6 +48,7 @@ private:
     engine::Ref<JsonWebLoader> registerLoader_;
     engine::Ref<JsonWebLoader> loginLoader_;
     engine::Ref<JsonWebLoader> bindCheckLoader_;
+    MakerAccount bindAttempt_, registerAttempt_, loginAttempt_;
     UpdateType updateType_ = UpdateType::None;
     UserInfoOption lookUps_;
 };

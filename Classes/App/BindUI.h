@@ -12,6 +12,10 @@ public:
 
     void setType(AccountType type);
 
+    /// Each shows the wait box until its result arrives. Call it before making the request.
+    static void awaitBinding();
+    static void awaitAccountChange();
+
 private:
     void afterInit() override;
 

@@ -26,6 +26,7 @@ public:
 private:
     void afterInit() override;
     void showMode();
+    void closeKeyboard();
 
     void onLogin();
     void onSignUp();

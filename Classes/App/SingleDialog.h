@@ -17,6 +17,12 @@ public:
         return dialog;
     }
 
+    static Dialog* openOn(engine::Node& parent) {
+        Dialog* dialog = create();
+        if (dialog) parent.addChild(dialog, kAccountDialogZOrder);
+        return dialog;
+    }
+
     static void destroyUI() {
         if (const engine::Ref<SDialogBase> dialog = std::exchange(s_pDialog, nullptr).get()) dialog->removeFromParent();
     }
