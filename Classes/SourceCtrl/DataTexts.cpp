@@ -34,6 +34,8 @@ std::vector<int> numbersIn(std::string_view text, std::string_view separator) {
     return numbers;
 }
 
+}  // namespace
+
 ShipKnowledge playerShips() {
     ShipInfoCtrl* ships = &PlayerInfoCtrl::sharePlayerInfoCtrl().GetShipInfoCtrl();
     return {
@@ -47,20 +49,21 @@ ShipKnowledge playerShips() {
     };
 }
 
-}  // namespace
+BlueprintStanding blueprintStanding(const PropertyMap& item, const ShipKnowledge& ships) {
+    const bool isPart = item.integer("ShipBodyID") == kNoId;
+    const auto& knows = isPart ? ships.knowsPart : ships.knowsHull;
+    for (const int prerequisite : numbersIn(item.text("FrontID"), ";")) {
+        const BlueprintStanding standing{.learned = knows(item.integer(isPart ? "ShipPartID" : "ShipBodyID")),
+                                         .lacksPrerequisite = prerequisite != kNoId && !knows(prerequisite)};
+        if (standing.learned || standing.lacksPrerequisite) return standing;
+    }
+    return {};
+}
 
 std::string itemDescription(const SourceCtrl& source, int itemId, const ShipKnowledge& ships) {
     const PropertyMap& item = source.FindPropertyMapBySecond(Table::Props, itemId);
-    bool learned = false, lacksPrerequisite = false;
-    if (source.FindFirstPropertyMapBySecond(Table::Props, itemId).integer("PackID") == 0) {
-        const bool isPart = item.integer("ShipBodyID") == kNoId;
-        const auto& knows = isPart ? ships.knowsPart : ships.knowsHull;
-        for (const int prerequisite : numbersIn(item.text("FrontID"), ";")) {
-            learned = knows(item.integer(isPart ? "ShipPartID" : "ShipBodyID"));
-            lacksPrerequisite = prerequisite != kNoId && !knows(prerequisite);
-            if (learned || lacksPrerequisite) break;
-        }
-    }
+    const bool isBlueprint = source.FindFirstPropertyMapBySecond(Table::Props, itemId).integer("PackID") == 0;
+    const auto [learned, lacksPrerequisite] = isBlueprint ? blueprintStanding(item, ships) : BlueprintStanding();
     std::string text = LocalizedString("ItemText9");
     if (learned) text += LocalizedString("ItemText8");
     text += "<br/>" + item.text("Comment");

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+class PropertyMap;
 class SourceCtrl;
 
 /// What the texts of items and trades ask about the player's ships.
@@ -12,6 +13,15 @@ struct ShipKnowledge {
     /// Empty for an unknown design.
     std::function<std::string(int designId)> designName;
 };
+
+/// That of the player who is logged in.
+ShipKnowledge playerShips();
+
+struct BlueprintStanding {
+    bool learned = false, lacksPrerequisite = false;
+};
+/// Neither holds for a blueprint that lists no prerequisites, not even -1.
+BlueprintStanding blueprintStanding(const PropertyMap& item, const ShipKnowledge& ships);
 
 /// An item's description as rich text. A blueprint's says whether it is learned, and what it still needs.
 std::string itemDescription(const SourceCtrl& source, int itemId, const ShipKnowledge& ships);
