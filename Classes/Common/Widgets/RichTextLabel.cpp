@@ -166,7 +166,8 @@ private:
     }
 
     void addRun(std::string_view run) {
-        const bool cuts = (GetCurrentLanguage() == Language::Chinese && !label_.keepsWords_) || run.size() > kLongestWholeRun;
+        const bool cuts =
+            (GetCurrentLanguage() == Language::Chinese && !label_.keepsWords_) || run.size() > kLongestWholeRun;
         while (!run.empty()) {
             const std::string_view part = markup::head(run, markup::kLongestRun);
             const auto word = make<Label>(part, fontName_, fontSize_);

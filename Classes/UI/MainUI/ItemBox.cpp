@@ -5,7 +5,8 @@
 #include "Net/Messages.h"
 #include "SourceCtrl/SourceCtrl.h"
 
-ItemBox::ItemBox(std::string_view layout, std::string_view group, Sound sound) : PopupBox(layout, {.sound = sound}), group_(group) {}
+ItemBox::ItemBox(std::string_view layout, std::string_view group, Sound sound)
+    : PopupBox(layout, {.sound = sound}), group_(group) {}
 
 void ItemBox::afterInit() {
     name_ = control<engine::Label>(inGroup("11"));
@@ -26,7 +27,8 @@ void ItemBox::showItem(int itemId, bool marked) {
 
 void ItemCountBox::afterInit() {
     ItemBox::afterInit();
-    count_.bind(*this, {.slider = inGroup("8"), .field = inGroup("5/1"), .minus = inGroup("5/2"), .plus = inGroup("5/3")},
+    count_.bind(*this,
+                {.slider = inGroup("8"), .field = inGroup("5/1"), .minus = inGroup("5/2"), .plus = inGroup("5/3")},
                 {this, &ItemCountBox::UpdateBuyLayerInfo});
 }
 

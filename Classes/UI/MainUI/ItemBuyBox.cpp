@@ -19,7 +19,7 @@ void ItemBuyBox::afterInit() {
     buyLayer_ = control("7");
     largestLabel_ = formatLabel("7/12/1");
     kindList_ = control<SRadioButtonList>("7/4");
-    kindList_->setTapFunc({this, &ItemBuyBox::onBuyTypeChange});
+    kindList_->setCallback({this, &ItemBuyBox::onBuyTypeChange});
     for (int tag = 0; BuyKind & kind : kinds_) {
         kind.currency = static_cast<MallCurrency>(tag);
         kind.button = control(concat(tag++), kindList_->getContent());

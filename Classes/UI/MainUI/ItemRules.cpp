@@ -97,7 +97,8 @@ bool ItemRules::CheckCanUse(int itemId) {
         if (standing.learned || standing.lacksPrerequisite) return false;
     }
     const auto runs = [](auto type) { return playerState().isHaveTimeQueueStateByType(type); };
-    return !isAmong(kTruces, itemId) || !(runs(enPlayerTimeQueueType::Truce) || runs(enPlayerTimeQueueType::TruceBarred));
+    return !isAmong(kTruces, itemId) ||
+           !(runs(enPlayerTimeQueueType::Truce) || runs(enPlayerTimeQueueType::TruceBarred));
 }
 
 bool ItemRules::CanUseMore(int itemId) { return isAmong(kUsedSeveralAtATime, itemId); }

@@ -16,7 +16,9 @@ void QuantityChooser::bind(LayoutHost& host, const Paths& paths, TapCallback cha
     field_->setTextChangeFunc({this, &QuantityChooser::onNumEditChanged});
     field_->setEditCompleteFunc({this, &QuantityChooser::refresh});
 
-    const auto step = [this](int64_t by) { return TapCallback(this, [=, this] { setValue(saturated(value() + by)); }); };
+    const auto step = [this](int64_t by) {
+        return TapCallback(this, [=, this] { setValue(saturated(value() + by)); });
+    };
     host.onTap(paths.minus, step(-1));
     host.onTap(paths.plus, step(1));
 }

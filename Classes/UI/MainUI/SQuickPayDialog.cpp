@@ -68,8 +68,8 @@ void SQuickPayDialog::present(Request request, std::string_view text) {
     request_ = std::move(request);
     text_->setText(formatText(text, request_.cost));
     cost_->setText(formatText(kCostMarkup, request_.cost));
-    icon_->setInfo(request_.itemId.value_or(kMallPointsPicture), request_.itemId ? ItemIcon::kItem : ItemIcon::kResource,
-                   false);
+    icon_->setInfo(request_.itemId.value_or(kMallPointsPicture),
+                   request_.itemId ? ItemIcon::kItem : ItemIcon::kResource, false);
     // Opening takes the box off the stage for a moment.
     auto purchases = std::move(purchases_);
     open();
