@@ -1,4 +1,5 @@
 #include "Common/Widgets/ArcSlider.h"
+#include "Common/Widgets/CursorTextField.h"
 #include "Common/Widgets/SButtonList.h"
 #include "UI/MainUI/ItemRules.h"
 #include "UI/MainUI/SItemInfoBox.h"
@@ -89,6 +90,8 @@ TEST_F(ItemBoxesJourney, TheMallSellsForTheChosenCurrency) {
     EXPECT_FALSE(player.sees("Buy and use"));
     player.tap(box.control<SRadioButtonList>("7/4")->GetButtonByTag(1));
     EXPECT_TRUE(player.sees("Up to 160"));
+    typeCount(box, "7/5/1", "0");
+    EXPECT_EQ(box.control<CursorTextField>("7/5/1")->getString(), "1");
     typeCount(box, "7/5/1", "25");
     EXPECT_TRUE(player.sees("125"));
     player.tap("Buy");
@@ -104,6 +107,7 @@ TEST_F(ItemBoxesJourney, TheMallSellsForTheChosenCurrency) {
     EXPECT_EQ(playerState().getPlayerRoleInfo().honor, 230);
     EXPECT_EQ(playerState().stock(Resource::MallPoints), 2470);
 
+    pass(10s);  // the toast leaves
     sentIds();
     SMallBuyBox::show(945, false);
     screenshot("buy-too-dear", box, "7/2");

@@ -29,7 +29,7 @@ void ItemCountBox::afterInit() {
     ItemBox::afterInit();
     count_.bind(*this,
                 {.slider = inGroup("8"), .field = inGroup("5/1"), .minus = inGroup("5/2"), .plus = inGroup("5/3")},
-                {this, &ItemCountBox::UpdateBuyLayerInfo});
+                typing(), {this, &ItemCountBox::UpdateBuyLayerInfo});
 }
 
 void ItemCountBox::onExit() {

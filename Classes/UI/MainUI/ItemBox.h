@@ -37,6 +37,7 @@ protected:
 
     void afterInit() override;
     void onClosed() override { count_.closeKeyboard(); }
+    virtual QuantityChooser::Typing typing() const { return QuantityChooser::Typing::Digits; }
     /// Brings what depends on the count up to date.
     virtual void UpdateBuyLayerInfo() = 0;
 

@@ -46,8 +46,7 @@ void ItemBuyBox::onBuyTypeChange() {
     UpdateLabelFormat(largestLabel_, count_.maximum());
 }
 
-void ItemBuyBox::UpdateBuyLayerInfo() {
-    const int count = count_.value();
+void ItemBuyBox::UpdateCostLab(int count) {
     for (const BuyKind& kind : kinds_) {
         kind.price->setText(concat(int64_t{ItemRules::unitPrice(itemId(), kind.currency)} * count));
         kind.price->setColor(ItemRules::canPay(itemId(), count, kind.currency) ? priceColor_ : kTooDear);

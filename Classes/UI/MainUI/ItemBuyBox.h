@@ -30,7 +30,9 @@ private:
     };
 
     void onBuyTypeChange();
-    void UpdateBuyLayerInfo() override;
+    QuantityChooser::Typing typing() const override { return QuantityChooser::Typing::Positive; }
+    void UpdateBuyLayerInfo() override { UpdateCostLab(count_.value()); }
+    void UpdateCostLab(int count);
     void onBuyLayerClose();
 
     MallCurrency currency_ = MallCurrency::MallPoints;

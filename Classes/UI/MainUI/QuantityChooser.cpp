@@ -7,12 +7,13 @@
 #include "engine/core/Parse.h"
 #include "engine/core/Strings.h"
 
-void QuantityChooser::bind(LayoutHost& host, const Paths& paths, TapCallback changed) {
+void QuantityChooser::bind(LayoutHost& host, const Paths& paths, Typing typing, TapCallback changed) {
+    typing_ = typing;
     changed_ = std::move(changed);
     slider_ = host.control<ArcSlider>(paths.slider);
     slider_->setDragSliderCallback({this, &QuantityChooser::refresh});
     field_ = host.control<CursorTextField>(paths.field);
-    field_->setAcceptTextMask(CursorTextField::INPUT_MASK_DIGITS);
+    if (typing != Typing::Anything) field_->setAcceptTextMask(CursorTextField::INPUT_MASK_DIGITS);
     field_->setTextChangeFunc({this, &QuantityChooser::onNumEditChanged});
     field_->setEditCompleteFunc({this, &QuantityChooser::refresh});
 
@@ -42,10 +43,12 @@ int QuantityChooser::value() const { return slider_->getValue(); }
 void QuantityChooser::closeKeyboard() { field_->closeIME(); }
 
 void QuantityChooser::onNumEditChanged(engine::Node*, const TapData& typed) {
-    slider_->setValue(engine::parseInt(typed.text));
+    const int number = engine::parseInt(typed.text);
+    if (number < 0 || number > maximum()) return setValue(maximum());
     // An emptied field stays so, or no first digit could be typed.
-    if (typed.text.empty()) return changed_(slider_, {});
-    refresh();
+    if (number == 0 && typing_ == Typing::Positive && !typed.text.empty()) return setValue(0);
+    slider_->setValue(number);
+    changed_(slider_, {});
 }
 
 void QuantityChooser::refresh() {

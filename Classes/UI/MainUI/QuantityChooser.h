@@ -13,8 +13,11 @@ public:
         std::string slider, field, minus, plus;
     };
 
+    /// What the field takes. Only the last puts the minimum in place of a typed 0 at once.
+    enum class Typing { Anything, Digits, Positive };
+
     /// `changed` runs whenever the count may have changed, by the player's hand or by a call below.
-    void bind(LayoutHost& host, const Paths& paths, TapCallback changed = {});
+    void bind(LayoutHost& host, const Paths& paths, Typing typing, TapCallback changed);
 
     /// Starts at the minimum, which a lower maximum is raised to.
     void setRange(int minimum, int maximum);
@@ -30,5 +33,6 @@ private:
 
     engine::Ref<ArcSlider> slider_;
     engine::Ref<CursorTextField> field_;
+    Typing typing_ = Typing::Digits;
     TapCallback changed_;
 };

@@ -1,9 +1,5 @@
 #include "UI/MainUI/SEnterNumberBox.h"
 
-#include <cstdlib>
-
-#include "Common/Widgets/ArcSlider.h"
-#include "Common/Widgets/CursorTextField.h"
 #include "Common/Widgets/SIconItem.h"
 #include "SourceCtrl/SourceCtrl.h"
 
@@ -12,15 +8,13 @@ SEnterNumberBox::SEnterNumberBox() : SharedBox("SEnterNumberBox.xml") {}
 SEnterNumberBox::~SEnterNumberBox() = default;
 
 void SEnterNumberBox::afterInit() {
-    slider_ = control<ArcSlider>("7/5");
-    field_ = control<CursorTextField>("7/2/1");
+    count_.bind(*this, {.slider = "7/5", .field = "7/2/1", .minus = "7/2/2", .plus = "7/2/3"},
+                QuantityChooser::Typing::Anything, {this, &SEnterNumberBox::UpdateLayerInfo});
     icon_ = control<SIconItemMiddle>("7/8");
     highest_ = formatLabel("7/9/1");
     comment_ = control<engine::Label>("7/3");
     onTap("1/2/1", &PopupBox::cancel);
     onTap("7/7/1", &SEnterNumberBox::onBuyLayerButtonClick);
-    slider_->setDragSliderCallback({this, &SEnterNumberBox::UpdateLayerInfo});
-    field_->setTextChangeFunc({this, &SEnterNumberBox::onEnterInputChange});
 }
 
 void SEnterNumberBox::show(int lowest, int highest, int itemId, bool bound, TapCallback callback) {
@@ -30,30 +24,16 @@ void SEnterNumberBox::show(int lowest, int highest, int itemId, bool bound, TapC
 }
 
 void SEnterNumberBox::setInfo(int lowest, int highest, int itemId, bool bound) {
-    slider_->setMinValue(lowest);
-    slider_->setMaxValue(highest);
-    slider_->setValue(lowest);
+    count_.setRange(lowest, highest);
     icon_->setInfo(itemId, ItemIcon::kItem, bound);
-    field_->setPlaceHolder(std::to_string(lowest));
     comment_->setText(tables().FindAttributeBySecond(Table::Props, itemId, "Comment"));
-    UpdateLayerInfo();
 }
 
-void SEnterNumberBox::UpdateLayerInfo() {
-    field_->setString(std::to_string(slider_->getValue()));
-    UpdateLabelFormat(highest_, slider_->getMaxValue());
-}
-
-void SEnterNumberBox::onEnterInputChange(engine::Node*, const TapData& typed) {
-    const long long number = std::strtoll(typed.text.c_str(), nullptr, 10);
-    if (number >= 0 && number <= slider_->getMaxValue()) return slider_->setValue(static_cast<int>(number));
-    slider_->setValue(slider_->getMaxValue());
-    UpdateLayerInfo();
-}
+void SEnterNumberBox::UpdateLayerInfo() { UpdateLabelFormat(highest_, count_.maximum()); }
 
 void SEnterNumberBox::onBuyLayerButtonClick(engine::Node* button) {
-    callback(button, {.number = slider_->getValue()});
+    callback(button, {.number = count_.value()});
     close();
 }
 
-void SEnterNumberBox::onClosed() { field_->closeIME(); }
+void SEnterNumberBox::onClosed() { count_.closeKeyboard(); }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "UI/MainUI/PopupBox.h"
+#include "UI/MainUI/QuantityChooser.h"
 
-class ArcSlider;
-class CursorTextField;
 class SIconItemMiddle;
 
 /// Asks how many pieces of an item to act on.
@@ -20,11 +19,9 @@ private:
     void onClosed() override;
     void setInfo(int lowest, int highest, int itemId, bool bound);
     void UpdateLayerInfo();
-    void onEnterInputChange(engine::Node*, const TapData& typed);
     void onBuyLayerButtonClick(engine::Node* button);
 
-    engine::Ref<ArcSlider> slider_;
-    engine::Ref<CursorTextField> field_;
+    QuantityChooser count_;
     engine::Ref<SIconItemMiddle> icon_;
     engine::Ref<engine::Label> highest_, comment_;
 };
