@@ -27,9 +27,9 @@ install_packages() {
         fail "Cannot install these packages: ${missing[*]}"
 }
 
-# build PRESET [TARGET]
+# build PRESET [TARGET...]
 build() {
     install_packages
     [[ -f build/$1/build.ninja ]] || cmake --preset "$1"
-    cmake --build "build/$1" --target "${2:-all}"
+    cmake --build "build/$1" --target "${2:-all}" "${@:3}"
 }

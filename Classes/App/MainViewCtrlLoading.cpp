@@ -238,12 +238,13 @@ void MainViewCtrl::checkServerStatus() {
                         : update == UpdateType::Optional           ? &MainViewCtrl::showUpdateVersionDialog
                         : update == UpdateType::Forced             ? &MainViewCtrl::showUpdateVersionDialogForce
                                                                    : nullptr;
-    if (!notice) {
+    if (notice) {
+        net().closeNetworkThread();
+        scheduleOnce(notice, 0);
+    } else {
         configurationPending_ = false;
-        return;
     }
-    net().closeNetworkThread();
-    scheduleOnce(notice, 0);
+    // Either way, or the wait box of a retry would cover the touch prompt until its time was up.
     PlayerInfoCtrl::SendClientMessage(MSG_LOCAL_SERVER_CHECKED);
 }
 

@@ -1,6 +1,6 @@
 #include "tests/support/game/OnlineTest.h"
 
-#include "engine/core/Clock.h"
+#include "App/MainViewCtrl.h"
 
 using namespace std::chrono_literals;
 
@@ -34,6 +34,7 @@ void OnlineTest::connect(const sandbox::Credentials& credentials) {
     net().closeNetworkThread();
     account = credentials;
     playerState().SetPlayerInfo(account.accountId, "", account.sessionKey);
+    MainViewCtrl::shareMainViewCtrl()->removeLoading();  // or the next loading screen would connect again
     net().excuteConnect(sandbox::kLoopback, server.port(sandbox::Port::Login));
 }
 
