@@ -54,9 +54,8 @@ void SelectServerUI::setGameServerInfo(std::span<const GameServerInfoEx> servers
         SScale9Button* button = SScale9Button::createWithFrame("textbg2.png", kButtonInset);
         if (!button) return;
         const int id = server.serverId;
-        const std::string nameKey = engine::concat("ServerName", id);
         button->setTag(id);
-        button->setLabel(LocalizedString(nameKey, nameKey));
+        button->setLabel(formatText(LocalizedString("ServerName%d"), id));
         button->setLabelFontSize(kNameFontSize);
         button->setContentSize(kButtonSize);
         list_->addButton(button, placeOf(list_->count()));
