@@ -254,6 +254,7 @@ void MainViewCtrl::showMaintainDialog(float) {
     addChild(notice, kAccountDialogZOrder);
     notice->showDiaog();
     notice->setCommon(ApplicationInfo::getInstance()->maintainMsg);
+    if (splash_) splash_->hidePrompt();
     setSplashScreenVisible(false);
 }
 

@@ -28,6 +28,8 @@ public:
     void setLogoVisible(bool visible) { logo_->setVisible(visible); }
     /// Sets the scenery in motion, and shows the bar in place of the prompt.
     void startLoadAnimation();
+    /// For a notice after which no touch can start the game.
+    void hidePrompt() { prompt_->setVisible(false); }
 
     void setFinishedCallBack(TapCallback callback) { finishedCallback_ = std::move(callback); }
     void loadingFinished();

@@ -165,6 +165,7 @@ TEST_F(AccountJourney, MaintenanceShowsItsNoticeAndQuits) {
     server.web()->maintenanceNotice = "We are fitting new jump gates to all servers.\n\nThe work is 90% done.";
     launch();
     player.waitFor("The work is 90% done.");
+    EXPECT_FALSE(player.sees("TOUCH TO START"));
     player.screenshot("account/maintenance");
     player.tapAt({20, 20});
     EXPECT_FALSE(engine::director().hasEnded());
