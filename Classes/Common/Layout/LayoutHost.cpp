@@ -18,6 +18,7 @@ LayoutHost::LayoutHost(engine::Node& owner, std::string_view name) : owner_(owne
 LayoutHost::~LayoutHost() = default;
 
 engine::Node* LayoutHost::loadLayout(int priority) {
+    if (root_) labelFormats_.clear();  // a new label could get an old one's address
     return root_ =
                LayoutManager::shareLayoutManager().LoadFromFile(engine::concat(kLayoutFolder, layoutName_), priority);
 }
@@ -31,6 +32,11 @@ void LayoutHost::reportControl(std::string_view path, const std::type_info& type
                                                       std::free);
     reportMissing(AssetKind::Control, path,
                   engine::concat(layoutName_, " has no ", name ? name.get() : type.name(), " there"));
+}
+
+void LayoutHost::reportForeignHandler(std::string_view path) const {
+    reportMissing(AssetKind::Control, path,
+                  engine::concat("its handler belongs to another class than the owner of ", layoutName_));
 }
 
 void LayoutHost::onTap(std::string_view path, TapCallback callback) {

@@ -46,7 +46,8 @@ public:
     /// Has the button at `path` call a member function of this screen, or a closure.
     template <class T, class... Arguments>
     void onTap(std::string_view path, void (T::*method)(Arguments...)) {
-        onTap(path, TapCallback(static_cast<T*>(&owner_), method));
+        T* screen = dynamic_cast<T*>(&owner_);
+        screen ? onTap(path, TapCallback(screen, method)) : reportForeignHandler(path);
     }
     void onTap(std::string_view path, std::invocable auto closure) { onTap(path, TapCallback(&owner_, closure)); }
     void onTap(std::string_view path, TapCallback callback);
@@ -73,6 +74,7 @@ protected:
 
 private:
     void reportControl(std::string_view path, const std::type_info& type) const;
+    void reportForeignHandler(std::string_view path) const;
     static void showFormatted(engine::Label& label, std::string text);
 
     engine::Node& owner_;

@@ -17,10 +17,13 @@ Node* PageWidget::findControl(std::string_view path, const Node* start) const {
     return dialog_ && !path.empty() ? dialog_->FindControl(path, start) : nullptr;
 }
 
+const LayoutHost& PageWidget::host() const { return dialog_ ? *dialog_ : *create<SDialogBase>(); }
+
 void PageWidget::setVisible(bool visible) {
     if (!root_) return;
+    shown_ = visible;
     if (visible) enter();
-    root_->setVisible(visible);
+    root_->setVisible(shown_);  // enter() may have had the page hidden again
     if (!visible) exit();
 }
 
@@ -56,15 +59,16 @@ void TabWidget::connectReturnBtnCallback(std::string_view path) {
 
 void TabWidget::setTab(int index) {
     if (!tabButtons_.empty()) index = std::min(index, static_cast<int>(tabButtons_.size()) - 1);
-    previousTab_ = std::exchange(tab_, std::max(index, 0));
+    index = std::max(index, 0);
+    previousTab_ = std::exchange(tab_, index);
 
     if (auto* button = tabButton(previousTab_)) button->setToggleIndex(0);
     if (auto* button = tabButton(tab_)) button->setToggleIndex(1);
     if (previousTab_ != tab_) hidePage(previousTab_);
-    if (PageWidget* page = currentPage()) {
-        page->setVisible(true);
-        afterShowPage(page);
-    }
+    const Ref<PageWidget> page = currentPage();
+    if (!page || tab_ != index) return;
+    page->setVisible(true);
+    if (tab_ == index) afterShowPage(page);
 }
 
 void TabWidget::onTabBtnClick(Node* sender) {
@@ -76,7 +80,7 @@ void TabWidget::afterShowPage(PageWidget* page) {
 }
 
 void TabWidget::hidePage(int index) {
-    if (PageWidget* page = pageAt(index)) {
+    if (const Ref<PageWidget> page = pageAt(index)) {
         beforHidePage(page);
         page->setVisible(false);
     }
@@ -93,7 +97,7 @@ SScale9ToggleButton* TabWidget::tabButton(int index) const {
 }
 
 void TabWidget::clearCacheData() {
-    if (PageWidget* page = currentPage()) {
+    if (const Ref<PageWidget> page = currentPage()) {
         beforHidePage(page);
         page->exit();
     }
@@ -107,5 +111,5 @@ void TabWidget::onExit() {
 
 void TabWidget::visit() {
     SDialogBase::visit();
-    for (const auto& [index, page] : pages_) page->visit();
+    for (const auto& [index, page] : pages_) Ref(page)->visit();
 }

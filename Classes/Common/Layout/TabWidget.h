@@ -27,7 +27,7 @@ public:
     /// A control below the page's root that the layout must have. See LayoutHost::control().
     template <class T = engine::Node>
     T* control(std::string_view path) const {
-        return dialog_->control<T>(path, root_);
+        return host().control<T>(path, root_);
     }
 
     void registerNetMessage(int id, MessageHandler handler) { observeMessage(id, std::move(handler)); }
@@ -43,7 +43,11 @@ protected:
     engine::Node* rootControl() const { return root_; }
 
 private:
+    /// The dialog or, for a page that has outlived it, a blank one.
+    const LayoutHost& host() const;
+
     int index_;
+    bool shown_ = false;
     engine::Weak<SDialogBase> dialog_;
     engine::Ref<engine::Node> root_;
 };
@@ -65,6 +69,7 @@ public:
     void connectReturnBtnCallback(std::string_view path);
 
     /// An index out of range means the nearest tab. Selecting the current tab enters its page again.
+    /// A page's hooks may select another tab, which then wins.
     virtual void setTab(int index);
     int getTab() const { return tab_; }
     int getPreviousTab() const { return previousTab_; }

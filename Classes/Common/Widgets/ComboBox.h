@@ -13,7 +13,8 @@ class SScale9RadioButtonList;
 class SScale9ToggleButton;
 
 /// A drop-down choice. Its origin is the lower-left corner of the frame that shows the chosen entry;
-/// the rest of its height is the pop-up's, above or below that frame.
+/// the rest of its height is the pop-up's, above or below that frame. To show all entries without
+/// scrolling, give it 50 for each, and 71 more.
 class ComboBox : public engine::Layer {
 public:
     static constexpr int kNone = -1;

@@ -94,6 +94,12 @@ void DragView::update(float) {
     }
 }
 
+// A dialog that comes back from the back stack has lost its timers.
+void DragView::onEnter() {
+    scheduleUpdate();
+    Layer::onEnter();
+}
+
 // A view that stops listening in the middle of a gesture never hears of its end.
 void DragView::onExit() {
     dropFingers();

@@ -38,6 +38,7 @@ public:
     int touchCount() const { return touchCount_; }
 
     void update(float seconds) override;
+    void onEnter() override;
     void onExit() override;
     void setTouchEnabled(bool enabled) override;
 

@@ -33,7 +33,9 @@ void SPageScroller::updatePage(float x) {
     if (pageCount() == 0) return;
     for (const auto& child : children()) {
         child->stopActionByTag(kSlideTag);
-        child->setVisible(child == &page() || child == &page(1) || child == &page(-1));
+        // This runs for each move of a finger, and showing a layout node runs its onShow().
+        const bool shown = child == &page() || child == &page(1) || child == &page(-1);
+        if (child->isVisible() != shown) child->setVisible(shown);
     }
     // Of two pages, the other is both neighbours, and goes to the side that is being uncovered.
     const int uncovered = x < 0 ? 1 : -1;

@@ -64,11 +64,13 @@ void MainUICtrl::showDialog(DialogType type, bool reuse) {
         dialog = DialogFactory::shareFactory()->getDialog(type, reuse);
         if (!dialog) return;
         removeDialog(Cleanup::Yes);
+        if (currentDialog) return;
         currentDialog = dialog;
         dialog->clearCacheData();
     }
     playOpenDialogAudio(type);
     presentDialog(dialog);
+    if (currentDialog != dialog) return;
     dialog->setScale(kClosedScale);
     runTagged(*dialog, kOpening,
               actions::sequence(actions::easeBackOut(resizeAtCenter(1)),
@@ -92,8 +94,9 @@ void MainUICtrl::changeDialog(DialogType type, bool pushCurrent, bool cleanup) {
 
     playOpenDialogAudio(type);
     removeDialog(cleanup ? Cleanup::Yes : Cleanup::No);
+    if (currentDialog) return;
     presentDialog(dialog);
-    dialog->onShowActionEnd();
+    if (currentDialog == dialog) dialog->onShowActionEnd();
 }
 
 void MainUICtrl::changeBackDialog() {
@@ -106,7 +109,7 @@ void MainUICtrl::changeBackDialog() {
     playOpenDialogAudio(currentDialogType);
     if (currentDialog) currentDialog->clearCacheData();
     removeDialog(Cleanup::Yes);
-    presentDialog(dialog);
+    if (!currentDialog) presentDialog(dialog);
 }
 
 void MainUICtrl::closeDialog() {
@@ -124,9 +127,11 @@ void MainUICtrl::hideDialog() {
     removeDialog(Cleanup::Yes);
 }
 
+// A dialog may open another as it leaves or enters. That later request wins, here and in the callers.
 void MainUICtrl::removeDialog(Cleanup cleanup) {
-    removeChild(currentDialog, cleanup);
-    currentDialog = nullptr;
+    const Ref<SDialog> leaving = currentDialog;
+    removeChild(leaving, cleanup);
+    if (currentDialog == leaving) currentDialog = nullptr;
 }
 
 void MainUICtrl::presentDialog(Ref<SDialog> dialog) {

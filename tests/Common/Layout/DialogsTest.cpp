@@ -21,9 +21,14 @@ std::string takeEvents() { return std::exchange(events, {}); }
 struct Page : PageWidget {
     using PageWidget::PageWidget;
 
-    void enter() override { events += concat("enter", getIndex(), ' '); }
+    void enter() override {
+        events += concat("enter", getIndex(), ' ');
+        if (entering) entering();
+    }
     void exit() override { events += concat("exit", getIndex(), ' '); }
     void updatePageData(int tab) override { events += concat("tab", tab, ' '); }
+
+    std::function<void()> entering;
 };
 
 struct MineDialog : TabWidget {
@@ -41,6 +46,10 @@ struct MineDialog : TabWidget {
         TabWidget::onEnter();
         setTab(0);
     }
+    void onExit() override {
+        TabWidget::onExit();
+        if (const auto hook = std::exchange(leaving, {})) hook();
+    }
     void onShowActionEnd() override { ++openings; }
     int tagId2TabIdx(int tag) override { return tag - 10; }
     int tabIdx2TagId(int index) override { return index + 10; }
@@ -49,6 +58,7 @@ struct MineDialog : TabWidget {
 
     int builds = 0, openings = 0;
     bool builtWithBack = false;
+    std::function<void()> leaving;
 };
 
 struct SurveyDialog : SDialogBase {
@@ -183,6 +193,48 @@ TEST_F(DialogsTest, OpeningAnythingCallsOffAClosing) {
         ASSERT_EQ(hud.currentDialog.get(), mine.get());
         EXPECT_FLOAT_EQ(mine->scale(), 1);
     }
+}
+
+TEST_F(DialogsTest, ADialogOpenedByOneThatIsLeavingBecomesTheOnlyOne) {
+    const std::function<void()> removals[] = {
+        [&] { hud.hideDialog(); },
+        [&] { hud.showDialog(kOtherMine); },
+        [&] { hud.changeDialog(kOtherMine); },
+    };
+    for (const auto& remove : removals) {
+        const size_t others = hud.children().size();
+        openMine()->leaving = [&] { hud.showDialog(kSurvey); };
+        remove();
+        EXPECT_TRUE(hud.currentDialogAs<SurveyDialog>());
+        EXPECT_EQ(hud.getCurrentDialogID(), kSurvey);
+        hud.hideDialog();
+        EXPECT_EQ(hud.children().size(), others);
+    }
+}
+
+TEST_F(DialogsTest, APageMaySendThePlayerToAnotherTabAndOutliveItsDialog) {
+    const Weak<MineDialog> mine = openMine();
+    const Ref<Page> locked = create<Page>(1, mine, "2/21");
+    locked->entering = [&] { mine->setTab(0); };
+    mine->addPage(locked);
+    player.tap("Output");
+    EXPECT_EQ(takeEvents(), "exit0 enter1 exit1 enter0 tab0 ");
+    EXPECT_FALSE(player.sees("two thirds full"));
+    EXPECT_TRUE(player.sees("Next level"));
+
+    hud.hideDialog();
+    frames();
+    ASSERT_FALSE(mine);
+    locked->control<Label>("99")->setText("late");
+    EXPECT_NE(log.takeErrors().find("99"), std::string::npos);
+}
+
+TEST_F(DialogsTest, AHandlerOfAnotherClassIsRefused) {
+    MineDialog* mine = openMine();
+    mine->onTap("2/3", &Page::enter);
+    EXPECT_NE(log.takeErrors().find("another class"), std::string::npos);
+    player.tap("Build");
+    EXPECT_EQ(mine->builds, 1);
 }
 
 TEST_F(DialogsTest, OnlyTheResearchDialogsAreKept) {

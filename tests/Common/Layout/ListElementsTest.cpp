@@ -39,6 +39,33 @@ TEST_F(ListElementsTest, ListsTakeTheirSizeAndOnlyTheirOwnKindOfButton) {
     EXPECT_EQ(at<SButtonList>("2")->getAllButtonNode().size(), 1u);
 }
 
+TEST_F(ListElementsTest, AScrollBarFollowsARichText) {
+    show(R"(<Node>
+      <RichTextLabel ID="1" SizeX="200" SizeY="60" PositionY="100" Text="a\nb\nc\nd\ne\nf"/>
+      <ScrollBar ID="2" LinkID="1" FrameName="scrollbar1_thumb.png" SizeX="12" SizeY="60"/>
+    </Node>)");
+    EXPECT_EQ(at<ScrollBar>("2")->getMaximum(), 6 * 22 + 5 * 5 - 60);
+    EXPECT_EQ(at<ScrollBar>("2")->getValue(), 0);
+    drag({100, 110}, {100, 150});
+    EXPECT_GE(at<ScrollBar>("2")->getValue(), 40);
+}
+
+TEST_F(ListElementsTest, DraggingPagesDoesNotShowThemOverAndOver) {
+    struct Page : Node {
+        void setVisible(bool visible) override {
+            Node::setVisible(visible);
+            shows += visible;
+        }
+        int shows = 0;
+    };
+    auto* scroller = show<SPageScroller>(R"(<SPageScroller><Node/></SPageScroller>)");
+    auto* page = create<Page>();
+    scroller->addChild(page);
+    drag({500, 300}, {300, 300});
+    EXPECT_EQ(scroller->getCurPageID(), 1);
+    EXPECT_EQ(page->shows, 0);
+}
+
 TEST_F(ListsGallery, FlingsSwitchesAndTurnsPages) {
     addGalleryLayout("ListsRow");
     GalleryPage& page = loadGallery("Lists");

@@ -75,6 +75,14 @@ TEST_P(DragViewTest, APinchZoomsAboutTheFingersAndSpringsBack) {
     EXPECT_LT((map->toWorld(under) - kMiddle).length(), 2);
 }
 
+TEST_P(DragViewTest, ItStillSpringsBackAfterARemovalWithCleanUp) {
+    view->removeFromParent();
+    stage().addChild(view);
+    player.pinch(kMiddle, 100, 200);
+    player.pass(2s);
+    EXPECT_EQ(map->scale(), 1);
+}
+
 TEST_P(DragViewTest, NoEdgeEverShows) {
     player.pinch(kMiddle, 400, 40);
     EXPECT_FLOAT_EQ(map->scale(), 0.4f);

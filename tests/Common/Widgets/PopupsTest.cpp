@@ -42,7 +42,7 @@ TEST_F(PopupsTest, AComboBoxReportsChangesOnlyAndReachesItsLastEntry) {
     const Point frame = box->getRect().center();
     for (int round = 0; round < 2; ++round) {
         player.tapAt(frame);
-        player.tapAt(frame + Point(0, 85));
+        player.tapAt(frame + Point(0, 110));
         EXPECT_EQ(box->currentItemTag(), 2);
         EXPECT_FALSE(box->isPopupVisible());
     }

@@ -140,6 +140,25 @@ TEST_F(TextFieldsTest, EscapeIsTheFieldsOnceEvenWithoutASoftKeyboard) {
     EXPECT_EQ(early->backs + late->backs, 2);
 }
 
+TEST_F(TextFieldsTest, LinesBreakBetweenWordsWhetherTypedOrSet) {
+    const std::string text = "three cruisers were seen near the outer belt, so send whatever you can spare";
+    auto* field = addField<MultilineTextField>();
+    field->openIME();
+    for (const bool typed : {true, false}) {
+        typed ? player.type(text) : field->setString(text);
+        ASSERT_GT(field->lines().size(), 2u);
+        std::string shown;
+        for (const auto& line : field->lines()) {
+            shown += line;
+            EXPECT_TRUE(shown == text || line.ends_with(' ')) << line;
+            EXPECT_FALSE(line.starts_with(' ')) << line;
+        }
+        EXPECT_EQ(shown, text);
+    }
+    field->setString("a 星河星河星河星河星河星河星河");
+    EXPECT_TRUE(field->lines().front().starts_with("a 星河"));
+}
+
 TEST_F(TextFieldsTest, LinesStayInStepWithTheText) {
     auto* field = addField<MultilineTextField>();
     player.tap("Hint");
