@@ -4,6 +4,7 @@
 #include "Common/QylUtils.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "engine/render/View.h"
+#include "engine/scene/FrameCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/ParticleSystem.h"
@@ -269,6 +270,7 @@ TEST_F(LayoutManagerTest, EffectElementsTakeTheirSettings) {
 }
 
 TEST_F(LayoutManagerTest, EveryShippedLayoutLoadsWithoutAReport) {
+    spriteFrames().addSheet("loading.plist");
     int count = 0;
     for (const auto& [path, xml] : SourceCtrl::shareSourceCtrl().pack()) {
         if (!path.starts_with(kLayoutFolder)) continue;
