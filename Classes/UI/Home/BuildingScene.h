@@ -1,12 +1,111 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include <optional>
 
-/// What the home planet and the space port share: a ground with buildings, of which one may be selected.
-class BuildingScene : public engine::Layer {
+#include "Common/Widgets/DragView.h"
+#include "SourceCtrl/BuildingKind.h"
+
+class QenBuild;
+struct MSG_RESP_BUILDINFO_TEMP;
+struct MSG_RESP_CREATEBUILD;
+
+enum BuildingSceneEvent {
+    BUILDING_EVENT_USE = 1,  ///< a tap on a building's bubble
+    BUILDING_EVENT_TAP,
+    BUILDING_EVENT_TAP_SELECTED,
+    BUILDING_EVENT_TAP_OTHER,
+    BUILDING_EVENT_TAP_GROUND,
+    BUILDING_EVENT_ADDED,
+    BUILDING_EVENT_CANCEL_PLACE,
+    BUILDING_EVENT_CONFIRM_PLACE,
+    BUILDING_EVENT_DRAG_END,
+};
+
+/// What the home planet and the space port share: a map with buildings, of which one may be selected, moved or placed.
+/// A subclass's onEnter() calls this one, which runs init(), and then sets its map up.
+class BuildingScene : public DragView {
 public:
-    BuildingScene();
+    enum SceneState { SCENE_IDLE, SCENE_SELECTED, SCENE_PLACING };
 
+    /// The state machine that every input goes through. An event may raise another.
+    void processEvent(BuildingSceneEvent event, QenBuild* building);
     /// Drops the selection, or the new building that is being placed.
     void unselectBuilding();
+    QenBuild* getSelectedBuilding() const { return selectedBuilding; }
+    SceneState getSceneState() const { return sceneState; }
+
+    /// The first building with such a record, or null.
+    QenBuild* getBuildByBuildID(BuildingKind kind) const;
+    QenBuild* getBuildByIndexID(int index) const;
+    QenBuild* getBuildInfo(BuildingKind kind, int index) const;
+    void focusBuilding(BuildingKind kind);
+
+    /// Puts a new building on the map for the player to place: now, or when the next building list has come.
+    void AddBuilding(BuildingKind kind, bool automatic);
+    void AddBuildingDelay(BuildingKind kind) { pendingAutoAddType = kind; }
+    void clearCoveredBuilding();
+
+    virtual void showBuildingBg(bool show);
+    virtual void showBuildingName(bool show);
+    /// Marks the building as covered or free.
+    virtual void hitTest(QenBuild* building, bool withSound);
+    /// Between the position in a building's record and a point of the map.
+    virtual engine::Point convertBuildingPosToMap(engine::Point position) const { return position; }
+    virtual engine::Point convertMapPosToBuilding(engine::Point point) const { return point; }
+
+    bool init() override;
+    void onEnter() override;
+    /// Ends all of the scene's observations, and takes the buildings off the map.
+    void onExit() override;
+    void onTouchesBegan(engine::Touches touches) override;
+    void onTouchesMoved(engine::Touches touches) override;
+    void onTouchesEnded(engine::Touches touches) override;
+
+    // What the action bar asks for.
+
+    static void showBuildingDialog(BuildingKind kind);
+
+protected:
+    static constexpr engine::Point kNoCell{-1, -1};
+
+    /// Makes the building nodes anew from the player's list.
+    virtual void initBuildInfo() = 0;
+    /// These move a new building to where it is first offered.
+    virtual engine::Point findFreePositionFromMap(QenBuild* building) = 0;
+    virtual engine::Point findAutoAddedPositionFromMap(QenBuild* building) { return findFreePositionFromMap(building); }
+    virtual void afterRespCreatebuild(const MSG_RESP_CREATEBUILD&) {}
+
+    /// Adds a node for a record, at its depth and with its countdown running.
+    QenBuild* addStandingBuilding(engine::Point position, MSG_RESP_BUILDINFO_TEMP& record);
+    void removeBuilding(QenBuild* building);
+    /// Leaves the scene idle, with nothing selected.
+    void removeAllBuildings();
+    /// For a subclass that has moved the selected building with this touch: sets `buildingDragged` once it is no tap.
+    void noteBuildingDrag(const engine::Touch& touch);
+
+    engine::Weak<QenBuild> selectedBuilding;
+    engine::Point dragOffset;  ///< where the touch went down, in the selected building's space
+    std::vector<engine::Ref<QenBuild>> buildings;
+    engine::Point lastCreatedPosition, lastCreatedCell = kNoCell, previousCreatedCell = kNoCell;
+    SceneState sceneState = SCENE_IDLE;
+    bool buildingDragArmed = false, buildingDragged = false;
+    engine::Point touchDownPoint;
+    bool emptyTapWhileIdle = false, buildingTapped = false;  ///< of the last tap
+    bool namesShownWhileDragging = false;
+    std::optional<BuildingKind> pendingAutoAddType;
+
+private:
+    void processIdle(BuildingSceneEvent event, QenBuild* building);
+    void processSelected(BuildingSceneEvent event, QenBuild* building);
+    void processPlacing(BuildingSceneEvent event, QenBuild* building);
+    void select(QenBuild* building, SceneState state);
+    void useBuilding(const QenBuild* building);
+    void dropSelected();
+    void finishMove();
+    void centerOn(const QenBuild& building);
+
+    // The server's answers and the client's notifications.
+
+    void observeAnswers();
+    void handlePlayerBuildInfo();
 };

@@ -6,4 +6,8 @@
 class SpacePortCtrl : public BuildingScene {
 public:
     static SpacePortCtrl* sharedSpacePortCtrl() { return &engine::service<SpacePortCtrl>(); }
+
+private:
+    void initBuildInfo() override {}
+    engine::Point findFreePositionFromMap(QenBuild*) override { return {}; }
 };
