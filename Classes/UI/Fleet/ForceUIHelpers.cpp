@@ -1,8 +1,41 @@
 #include "UI/Fleet/ForceUIHelpers.h"
 
+#include <algorithm>
+
 #include "Common/Format.h"
 #include "Common/LocalizedString.h"
 #include "SourceCtrl/SourceCtrl.h"
+#include "UI/MainUI/MainUICtrl.h"
+
+namespace {
+
+constexpr int kCardTypes = 5;
+
+int pictureNumberOf(int cardType) { return std::clamp(cardType, 1, kCardTypes) - 1; }
+
+}  // namespace
+
+bool ForceUI_ShowOrChangeDialog(DialogType type, bool push, bool force) {
+    MainUICtrl& hud = *MainUICtrl::shareMainUICtrl();
+    force || hud.currentDialog ? hud.changeDialog(type, push, true) : hud.showDialog(type, true);
+    return hud.currentDialog != nullptr;
+}
+
+void ForceUI_CardTypeFrame(int cardType, int, std::string& out, int size) {
+    constexpr const char* kSizes[] = {"big", "mid", "small"};
+    out = formatText("cmnd_type_%s_frame_%d.png", kSizes[std::clamp<int>(size, kBigCardFrame, kSmallCardFrame)],
+                     pictureNumberOf(cardType));
+}
+
+void ForceUI_CardTypeIcon(int cardType, int, std::string& out, bool big) {
+    out = formatText("cmd_type_%s_%d.png", big ? "big" : "mid", pictureNumberOf(cardType));
+}
+
+std::string ForceUI_GiftLevelToString(char grade) {
+    constexpr std::string_view kGrades = "ABCDS";
+    if (kGrades.find(grade) == kGrades.npos) return {};
+    return std::string("lv_") + static_cast<char>(grade - 'A' + 'a') + ".png";
+}
 
 std::string ForceUI_CommanderTypeToString(int skillId, int value) {
     constexpr const char* kKeys[] = {"CommanderText110", "CommanderText111", "CommanderText112", "CommanderText113",
@@ -11,3 +44,7 @@ std::string ForceUI_CommanderTypeToString(int skillId, int value) {
     const bool known = quality >= 1 && quality <= std::ssize(kKeys);
     return formatText(LocalizedString(kKeys[known ? quality - 1 : 0]), value);
 }
+
+void ForceUI_mappingAttactRangToString(std::string& out, int range) { out = SourceCtrl::getAttackRange(range); }
+
+void ForceUI_mappingAttactTargetToString(std::string& out, int target) { out = SourceCtrl::getAttackTarget(target); }
