@@ -214,6 +214,8 @@ void ParticleSystem::update(float seconds) {
     if (removesWhenFinished_ && !emitting_ && particles_.empty()) removeFromParent();
 }
 
+void ParticleSystem::setSourceSpreadX(float spread) { recipe_->sourceSpread.x = spread; }
+
 void ParticleSystem::emit(float seconds) {
     const Recipe& recipe = *recipe_;
     emitting_ = recipe.duration < 0 || elapsed_ + seconds < recipe.duration;

@@ -47,6 +47,8 @@ public:
 
     PositionType positionType() const { return positionType_; }
     void setPositionType(PositionType type);
+    /// Replaces the horizontal half of the file's "sourceSpread".
+    void setSourceSpreadX(float spread);
     /// Whether the system leaves its parent once emission is over and the last particle has died.
     void setRemovesWhenFinished(bool removes) { removesWhenFinished_ = removes; }
 
@@ -69,7 +71,7 @@ private:
     /// From the node's space to the one that the particles follow.
     Matrix toFollowedSpace() const;
 
-    std::unique_ptr<const Recipe> recipe_;
+    std::unique_ptr<Recipe> recipe_;
     Ref<Texture> texture_;
     std::vector<Particle> particles_;  ///< oldest first
     PositionType positionType_ = PositionType::Free;

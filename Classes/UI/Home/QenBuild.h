@@ -33,7 +33,7 @@ public:
 
     enum Particle { kWorkStarts = 1, kWorkEnds = 2 };
 
-    /// The record has to outlive the node.
+    /// The record has to outlive the node. Null without one.
     static QenBuild* createWithData(engine::Point position, Record* record);
     /// One that is yet to be placed: it has no record, and carries the confirm and cancel buttons.
     static QenBuild* createBuilding(BuildingKind kind);
@@ -123,6 +123,7 @@ public:
 
 private:
     static constexpr int kTouchPriority = -62;
+    static constexpr int kRingTag = 1;
 
     enum Order { kFootprintOrder = -2, kGroundOrder, kPictureOrder, kBubbleOrder, kNameOrder, kBarOrder };
     enum class Footprint { Normal, Selected, Covered };
@@ -144,7 +145,7 @@ private:
 
     void updateTime(float seconds);
 
-    SButton* addPlacingButton(std::string_view icon, std::string_view ring, int tag);
+    SButton* addPlacingButton(std::string_view icon, std::string_view ringPicture, int tag);
     void placeButtons();
     void removeButtons();
     void buttonTapped(engine::Node* sender);
