@@ -44,7 +44,11 @@ void QuantityChooser::closeKeyboard() { field_->closeIME(); }
 
 void QuantityChooser::onNumEditChanged(engine::Node*, const TapData& typed) {
     const int number = engine::parseInt(typed.text);
-    if (number < 0 || number > maximum()) return setValue(maximum());
+    if (typing_ == Typing::Uncorrected) {
+        if (number < slider_->getMinValue()) return;
+    } else if (number < 0 || number > maximum()) {
+        return setValue(maximum());
+    }
     // An emptied field stays so, or no first digit could be typed.
     if (number == 0 && typing_ == Typing::Positive && !typed.text.empty()) return setValue(0);
     slider_->setValue(number);

@@ -13,8 +13,9 @@ public:
         std::string slider, field, minus, plus;
     };
 
-    /// What the field takes. Only the last puts the minimum in place of a typed 0 at once.
-    enum class Typing { Anything, Digits, Positive };
+    /// What the field takes. Only Positive puts the minimum in place of a typed 0 at once.
+    /// Uncorrected leaves the digits alone until the typing ends, and ignores a number below the minimum.
+    enum class Typing { Anything, Digits, Positive, Uncorrected };
 
     /// `changed` runs whenever the count may have changed, by the player's hand or by a call below.
     void bind(LayoutHost& host, const Paths& paths, Typing typing, TapCallback changed);
