@@ -196,6 +196,10 @@ TEST_F(CommonBoxesJourney, OnlyACurrencyThatSufficesCanPay) {
     player.screenshot("boxes/spend");
     player.tap("Mall Points");
     EXPECT_THAT(answers, IsEmpty());
+    SCommonMsgBox::showMsgBox("Quit", "Leave the game?");
+    tap<SUseMoneyBox>("2/40/1");
+    ASSERT_THAT(answers, IsEmpty()) << "a tap on the message above must not pay";
+    SCommonMsgBox::existing()->close();
     player.tap("Vouchers");
 
     SUseMoneyBox::showUseBox("Draw", "Draw a card?", noteAnswer<Choice>(), 0);

@@ -1,4 +1,5 @@
 #include "App/MainViewCtrl.h"
+#include "Common/LocalizedString.h"
 #include "Common/QylUtils.h"
 #include "Common/Widgets/UIButton.h"
 #include "Ctrl/GalaxyMapCtrl.h"
@@ -8,6 +9,7 @@
 #include "UI/MainUI/HudRules.h"
 #include "UI/MainUI/SUserMsgBox.h"
 #include "UI/MainUI/SwitchScreenUI.h"
+#include "UI/MainUI/UserInfoViewer.h"
 #include "UI/Social/ChatUI.h"
 #include "UI/Social/Portrait.h"
 #include "UI/Task/STaskGuideUI.h"
@@ -73,6 +75,14 @@ TEST_F(HudJourney, ShowsTheServersFiguresAndCountsToNewOnes) {
     EXPECT_TRUE(player.sees("123.4K"));
     pass(2s);
     EXPECT_TRUE(player.sees("900"));
+
+    // The top-up window, or the log's word that it does not exist yet.
+    const std::string logBefore = log.text();
+    player.tap("1234567");
+    EXPECT_TRUE(!hud().currentDialog && log.text() == logBefore) << "mall points have no page";
+    player.tap("123.4K");
+    pass(1s);
+    EXPECT_TRUE(hud().currentDialog || log.text().find("SIncreaseQuantityUI::show") != std::string::npos);
 }
 
 TEST_F(HudJourney, TipsFollowTheServersNotices) {
@@ -124,12 +134,28 @@ TEST_F(HudJourney, TheSwitchCyclesTheViewsAndTheirButtons) {
     EXPECT_EQ(currentView(), MAINVIEW_Home);
     EXPECT_TRUE(player.sees("Build") && player.sees("Mail") && !player.sees("Radar"));
 
-    hud().setUIMode(UIMode::Battle);
-    for (const char* text : {"Mall", "Build", "Battle", "Planet"}) EXPECT_FALSE(player.sees(text)) << text;
-    hud().setUIMode(UIMode::StoryBuilding);
-    EXPECT_TRUE(player.sees("Build") && !player.sees("Items") && !player.sees("Planet"));
-    hud().setUIMode(UIMode::Normal);
-    EXPECT_TRUE(player.sees("Items") && player.sees("Planet"));
+    // Some modes keep what the one before them left.
+    const std::pair<UIMode, std::string> modes[] = {
+        {UIMode::BattleOpening, "Mall Build Items Battle "},
+        {UIMode::Battle, ""},
+        {UIMode::StoryOpening, "Mall "},
+        {UIMode::StoryBuilding, "Mall Build "},
+        {UIMode::Visit, "Home Planet "},
+        {UIMode::VisitBattleOpening, "Home "},
+        {UIMode::VisitBattle, "Planet "},
+        {UIMode::Normal, "Mall Build Items Battle Planet "},
+        {UIMode::SpaceBattle, "Planet "},
+        {UIMode::Normal, "Mall Build Items Battle Planet "},
+    };
+    for (const auto& [mode, expected] : modes) {
+        hud().setUIMode(mode);
+        std::string shown;
+        for (const char* caption : {"Mall", "Build", "Items", "Battle", "Home", "Planet"}) {
+            if (player.sees(caption)) shown += concat(caption, ' ');
+        }
+        EXPECT_EQ(shown, expected) << int(mode);
+        if (mode == UIMode::StoryOpening) player.screenshot("hud/story-opening");
+    }
 
     hud().showBuildingButtons(playerState().GetBulidInfoCtrl().buildings().front());
     pass(1s);
@@ -226,6 +252,16 @@ TEST_F(HudJourney, TheQueueCounterOffersAnotherQueue) {
     EXPECT_TRUE(player.sees("100"));
     EXPECT_EQ(buildQueuePrice(2), 600);
     EXPECT_FALSE(buildQueuePrice(0) || buildQueuePrice(4));
+
+    for (int queues = 2; queues < kMostBuildQueues; ++queues) {
+        player.tap("Buy");
+        player.tap(controls().queue);
+    }
+    EXPECT_EQ(playerState().stock(Resource::MallPoints), 2500 - 100 - 600 - 1500);
+    EXPECT_EQ(lastToast(), LocalizedString("BuildingText26"));
+    EXPECT_FALSE(player.sees("Buy"));
+    pass(500ms);
+    player.screenshot("hud/all-queues");
 }
 
 TEST_F(HudJourney, AccountResultsAreToldAndAChangeReloadsTheGame) {
@@ -261,6 +297,8 @@ TEST_F(HudJourney, AccountResultsAreToldAndAChangeReloadsTheGame) {
 TEST_F(HudJourney, WorksAgainAfterTheLinkDropsWithABoxOpen) {
     start();
     bool answered = false;
+    const sandbox::Neighbour neighbour = sandbox::nearestNeighbour(0);
+    UserInfoViewer_Show(neighbour.playerId, -1);
     SUserMsgBox::showMsgBox("Question", "Are you there?", {&hud(), [&](MessageBox::Button) { answered = true; }});
     pass(1s);
     ASSERT_TRUE(player.sees("Are you there?"));
@@ -281,6 +319,11 @@ TEST_F(HudJourney, WorksAgainAfterTheLinkDropsWithABoxOpen) {
     EXPECT_TRUE(player.sees("777"));
     tapSwitch();
     EXPECT_EQ(currentView(), MAINVIEW_SpacePort);
+
+    EXPECT_FALSE(player.sees("Show on Map"));
+    UserInfoViewer_Show(neighbour.playerId, -1);
+    pass(1s);
+    EXPECT_TRUE(player.sees("Show on Map"));
 }
 
 }  // namespace

@@ -202,7 +202,8 @@ TEST_F(ItemBoxesJourney, AQuickPurchaseKeepsItsOwnConfirmation) {
     EXPECT_EQ(next<MSG_REQUEST_BUYGOODS>().count, 2);
     server.faults()->alterAnswer = nullptr;
 
-    SQuickPayDialog::show(9000, "%s costs %d", note("cost"));
+    SQuickPayDialog::show(9000, "The 50% discount card (%s) costs %d", note("cost"));
+    EXPECT_EQ(box.control<engine::Label>("2/3")->text(), "The 50% discount card (%s) costs 9000");
     for (const int itemId : {kRation, kPass, kPass}) server.push(MSG_RESP_BUYGOODS{.itemId = itemId, .count = 2});
     settle();
     EXPECT_THAT(heard, ElementsAre("passes"));

@@ -74,6 +74,24 @@ TEST_F(ProfileJourney, AVisitShowsOnlyThePlanetsOwner) {
     EXPECT_TRUE(showsImage(face, "corp_1.png"));
 }
 
+TEST_F(ProfileJourney, ACorpsPlanetShowsItsEmblemAndLeadsToTheCorps) {
+    start();
+    UserInfoViewer_Show(-1, neighbour.galaxyId);
+    player.waitFor(neighbour.name);
+    deliver(MSG_RESP_USERINFO{.playerId = -1,
+                              .corpsName = "Iron Comets",
+                              .galaxyId = neighbour.galaxyId,
+                              .corpsId = 3,
+                              .kind = Kind::Instance});
+    settle();
+    deliver(MSG_RESP_CONSORTIAPROCLAIM{.corpsId = 4, .flag = 40});
+    EXPECT_TRUE(showsImage(viewer(), "corp_1.png"));
+    player.screenshot("hud/profile-corps");
+
+    player.tap(*viewer(), "5");
+    EXPECT_FALSE(viewer());
+}
+
 TEST_F(ProfileJourney, ProtectionAndTheFlagCountDown) {
     start();
     UserInfoViewer_Show(neighbour.playerId, -1);

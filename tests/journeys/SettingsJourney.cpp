@@ -2,10 +2,12 @@
 #include "App/BindUI.h"
 #include "App/PlatformImplPC.h"
 #include "App/RegisterUI.h"
+#include "App/RegisterUIIconItem.h"
 #include "App/SettingUI.h"
 #include "App/SwitchButton.h"
 #include "Common/AudioPlayer.h"
 #include "Common/Widgets/ComboBox.h"
+#include "Common/Widgets/CursorTextField.h"
 #include "Common/Widgets/SButton.h"
 #include "Common/Widgets/SScale9ButtonList.h"
 #include "Net/NetCtrl.h"
@@ -128,16 +130,46 @@ TEST_F(SettingsJourney, ButtonsLeadToThePagesAndToBinding) {
     EXPECT_TRUE(BindUI::getInstance());
 }
 
-using NamingJourney = Journey;
-
-TEST_F(NamingJourney, TheChosenNameAndPortraitSurviveANewLogin) {
-    start(Profile::NewPlayer);
-    const auto naming = [] {
+class NamingJourney : public Journey {
+protected:
+    static RegisterUI* naming() {
         for (engine::Node* child : hud().children()) {
             if (auto* dialog = dynamic_cast<RegisterUI*>(child)) return dialog;
         }
-        return static_cast<RegisterUI*>(nullptr);
-    };
+        return nullptr;
+    }
+};
+
+TEST_F(NamingJourney, NameAndPortraitCanBeLeftToChance) {
+    start(Profile::NewPlayer);
+    player.waitFor("Report for Duty");
+    const auto* field = naming()->control<CursorTextField>("2/2/1");
+    const engine::Ref<SScale9RadioButtonList> portraits = naming()->control<SScale9RadioButtonList>("2/1");
+
+    player.pressBack();
+    player.tap(*naming(), "2/2/1");
+    EXPECT_FALSE(field->isIMEOn()) << "the field lies under the quit box";
+    SCommonMsgBox::existing()->close();
+
+    player.tap(*naming(), "2/4");
+    const std::string first = field->getString();
+    player.tap(*naming(), "2/4");
+    const std::string name = field->getString();
+    EXPECT_NE(name, first);
+    player.tap(portraits->GetButtonByTag(2));
+    player.tap(portraits->GetButtonByTag(RANDOM_PORTRAIT_ID));
+    EXPECT_EQ(portraits->getSelectedID(), RANDOM_PORTRAIT_ID);
+    player.screenshot("app/naming-random");
+
+    player.tap("Take Command");
+    const int portrait = next<MSG_REQUEST_SET_HEADPORTRAIT>().portraitId;
+    EXPECT_TRUE(portrait >= 0 && portraits->GetButtonByTag(portrait)) << portrait;
+    EXPECT_EQ(playerState().getPlayerRoleInfo().name.view(), name);
+    EXPECT_FALSE(naming());
+}
+
+TEST_F(NamingJourney, TheChosenNameAndPortraitSurviveANewLogin) {
+    start(Profile::NewPlayer);
     player.waitFor("Report for Duty");
     auto* portraits = naming()->control<SScale9RadioButtonList>("2/1");
     EXPECT_EQ(portraits->count(), 9) << "the random entry and the free portraits";
