@@ -3,10 +3,10 @@
 #include "App/PlatformImpl.h"
 #include "App/SignUpUI.h"
 #include "Common/LocalizedString.h"
-#include "Common/Widgets/SWaitBox.h"
 #include "Ctrl/PlayerInfoCtrl.h"
 #include "Net/NetCtrl.h"
 #include "UI/MainUI/MainUICtrl.h"
+#include "UI/MainUI/SWaitBox.h"
 #include "engine/text/Label.h"
 
 namespace {

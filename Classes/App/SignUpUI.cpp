@@ -9,8 +9,8 @@
 #include "Common/QylUtils.h"
 #include "Common/Widgets/Alert.h"
 #include "Common/Widgets/CursorTextField.h"
-#include "Common/Widgets/SWaitBox.h"
 #include "UI/MainUI/MainUICtrl.h"
+#include "UI/MainUI/SWaitBox.h"
 #include "engine/text/Label.h"
 
 namespace {

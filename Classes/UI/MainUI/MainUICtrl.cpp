@@ -132,7 +132,10 @@ void MainUICtrl::DealAddBuildingQueue() {
 void MainUICtrl::resetUIData() {
     hideDialog();
     for (const auto& child : std::vector(children())) {
-        if (auto* box = dynamic_cast<SDialog*>(child.get())) box->setVisible(false);
+        if (!dynamic_cast<SDialog*>(child.get())) continue;
+        child->setVisible(false);
+        // The others are made for each opening. Merely hidden, one would still count as open, and still listen.
+        if (!dynamic_cast<PopupBox*>(child.get())) removeChild(child);
     }
 }
 

@@ -40,7 +40,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    /// Closes every dialog and box, and empties the back stack.
+    /// Closes every PopupBox, removes every other dialog, and empties the back stack.
     void resetUIData();
 
     void setUIMode(UIMode mode);

@@ -2,6 +2,7 @@
 
 #include "Common/Widgets/RichTextLabel.h"
 #include "Ctrl/PlayerInfoCtrl.h"
+#include "UI/MainUI/Prices.h"
 
 void OfferBox::afterInit() {
     text_ = control<engine::Label>("2/3");
@@ -11,12 +12,9 @@ void OfferBox::afterInit() {
 }
 
 void OfferBox::setCost(int cost, std::string text) {
-    constexpr std::string_view kNumber = "%d";
     cost_ = cost;
-    if (const size_t at = text.find(kNumber); at != text.npos) text.replace(at, kNumber.size(), std::to_string(cost));
-    text_->setText(text);
-    price_->setText(formatText(
-        "<img src='resource_mallpoint.png' align='1'><font size='20' color='#FFFFFF'>%d</font></img>", cost));
+    text_->setText(withCost(std::move(text), cost));
+    price_->setText(priceMarkup(cost));
 }
 
 bool OfferBox::isAffordable() const { return playerState().stock(Resource::MallPoints) >= cost_; }

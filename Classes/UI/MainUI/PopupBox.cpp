@@ -23,11 +23,18 @@ void collectListeners(const Node& node, std::vector<const TouchListener*>& liste
 
 /// A box's controls come before its mask, and so before the mask of an equal that covers it. This puts
 /// them all just behind that mask, in their old order, until the box next enters the stage.
-void stepBack(const PopupBox& box) {
+void stepBack(const SDialogBase& box) {
     std::vector<const TouchListener*> listeners;
     collectListeners(box, listeners);
     std::ranges::stable_sort(listeners, std::greater(), [](auto* each) { return *touches().priorityOf(each); });
     for (const TouchListener* listener : listeners) touches().setPriority(listener, box.getPriority() + 1);
+}
+
+void stepBackEquals(const Node& host, int priority) {
+    for (const auto& child : host.children()) {
+        const auto* box = dynamic_cast<const SDialogBase*>(child.get());
+        if (box && box->isVisible() && box->getPriority() == priority) stepBack(*box);
+    }
 }
 
 }  // namespace
@@ -46,10 +53,9 @@ bool PopupBox::init() {
 
 void PopupBox::open(TapCallback callback) {
     Node& host = hostNode(traits_.host);
-    for (const auto& child : host.children()) {
-        const auto* box = dynamic_cast<const PopupBox*>(child.get());
-        if (box && box->isOpen() && box->getPriority() == getPriority()) stepBack(*box);
-    }
+    stepBackEquals(host, getPriority());
+    // A box on the main view also covers all that lies on the HUD.
+    if (traits_.host == Host::MainView) stepBackEquals(hostNode(Host::Hud), getPriority());
     host.addChild(this, traits_.zOrder);
     setCallback(std::move(callback));
     setVisible(true);

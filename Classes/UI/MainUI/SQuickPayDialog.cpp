@@ -7,6 +7,7 @@
 #include "Ctrl/PlayerInfoCtrl.h"
 #include "Net/NetCtrl.h"
 #include "UI/MainUI/ItemRules.h"
+#include "UI/MainUI/Prices.h"
 #include "UI/MainUI/SCommonMsgBox.h"
 #include "UI/Task/STaskGuideUI.h"
 #include "engine/text/Label.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr int kBuyButtonSlot = 85;
 constexpr int kGuidesThatAwaitTheCost[] = {1001, 1002, 2001};
 constexpr int kMallPointsPicture = 3;
-constexpr std::string_view kCostMarkup =
-    "<img src='resource_mallpoint.png' align='1'><font size='20' color='#FFFFFF'>%d</font></img>";
 
 /// The key of what keeps the item out of the bag, or null.
 const char* obstacleKey(int itemId, int count, bool entersBag) {
@@ -66,8 +65,8 @@ void SQuickPayDialog::onExit() {
 
 void SQuickPayDialog::present(Request request, std::string_view text) {
     request_ = std::move(request);
-    text_->setText(formatText(text, request_.cost));
-    cost_->setText(formatText(kCostMarkup, request_.cost));
+    text_->setText(withCost(std::string(text), request_.cost));
+    cost_->setText(priceMarkup(request_.cost));
     icon_->setInfo(request_.itemId.value_or(kMallPointsPicture),
                    request_.itemId ? ItemIcon::kItem : ItemIcon::kResource, false);
     // Opening takes the box off the stage for a moment.

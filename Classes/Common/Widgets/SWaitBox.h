@@ -1,3 +1,0 @@
-#pragma once
-
-#include "UI/MainUI/SWaitBox.h"
