@@ -111,14 +111,14 @@ void Fleets::relocate(Fleet& fleet, int galaxyId) {
 }
 
 Fleets::Fleet& Fleets::add(const NameText& name, const TeamModel& formation, int commanderId) {
-    // Rows of six, clear of the space station in the middle.
+    // Rows of six, just clear of the space station in the middle.
     const int id = nextId_++;
     Fleet& fleet = all[id] = {.id = id,
                               .galaxyId = world.player.role.homeGalaxyId,
                               .name = name,
                               .formation = formation,
-                              .x = onGrid(6 + id % 6 * 2),
-                              .y = onGrid(17 + id / 6 % 8)};
+                              .x = onGrid(10 + id % 6),
+                              .y = onGrid(15 + id / 6 % 8)};
     appoint(fleet, commanderId);
     return fleet;
 }

@@ -1,6 +1,7 @@
 #include "UI/Battle/SpaceGrid.h"
 
 #include "Ctrl/Arithmetic.h"
+#include "engine/scene/TileMap.h"
 
 using namespace engine;
 
@@ -8,8 +9,14 @@ namespace {
 
 constexpr int kBorder = 2;
 constexpr int kMapSide = kFleetGridSide + 2 * kBorder;
+constexpr Size kUsualTile{200, 100};
 
 }  // namespace
+
+TileMap* loadSpaceMap() {
+    TileMap* map = TileMap::load(kSpaceMapFile);
+    return map ? map : create<TileMap>(kMapSide, kMapSide, kUsualTile);
+}
 
 Point spaceGridOrigin(Size tile) { return {std::trunc(tile.width * kMapSide / 2), 0}; }
 

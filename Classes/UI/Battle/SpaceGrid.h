@@ -6,8 +6,15 @@
 // The grid on which a galaxy's fleets and space buildings stand: 25 by 25 rhombi inside the two-tile
 // border of the space map. Cell (0, 0) is at the top; columns run down to the right, rows down to the left.
 
+namespace engine {
+class TileMap;
+}
+
 inline constexpr const char* kSpaceMapFile = "Map/space.tmx";
 inline constexpr int kLastGridCell = kFleetGridSide - 1;
+
+/// Never null: a map that cannot be read is logged, and gives one without layers.
+engine::TileMap* loadSpaceMap();
 
 /// The map's bottom corner, for tiles of that size.
 engine::Point spaceGridOrigin(engine::Size tile);
