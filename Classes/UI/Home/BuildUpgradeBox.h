@@ -23,6 +23,7 @@ protected:
 
     /// Finds the title, the confirm button and the close button.
     void findFrame(std::string_view titlePath, std::string_view confirmPath);
+    engine::Label* findDescription(std::string_view path) const;
     /// Names the level index that the upgrade reaches.
     static std::string levelCaption(int level);
 

@@ -13,12 +13,16 @@ public:
     void onEnter() override;
 
 protected:
+    static constexpr int kStoryUpgradeGuide = 2004;
+
     explicit BuildUpgradeInfo(std::string_view layout);
 
-    void afterInit() override;
+    void findTerms();
     /// Fills in the price, the time and the description of reaching that level index.
     void showTerms(BuildingKind kind, int next);
 
 private:
-    engine::Ref<engine::Label> metal_, he3_, funds_, time_, description_;
+    void afterInit() override;
+
+    engine::Ref<engine::Label> name_, metal_, he3_, funds_, time_, description_;
 };
