@@ -1,5 +1,6 @@
 #include "UI/Home/BuildUpgradeInfoResPlanet.h"
 
+#include "Common/Diagnostics.h"
 #include "Common/LocalizedString.h"
 #include "Common/QylUtils.h"
 #include "Common/Widgets/SScale9Button.h"
@@ -76,6 +77,6 @@ void BuildUpgradeInfoResPlanet::setIDLevel(BuildingKind kind, int level) {
 
 void BuildUpgradeInfoResPlanet::onUIConfirm(Node*, const TapData&) {
     const Ref<Node> self = this;
-    SpacePortCtrl::sharedSpacePortCtrl()->startUpgrade();
+    notBuilt("BuildingScene::startUpgrade");
     removeFromParent();
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Common/QylUtils.h"
+#include "Common/Widgets/RichTextLabel.h"
 #include "engine/scene/Sprite.h"
-#include "engine/text/Label.h"
 
 using namespace engine;
 
@@ -28,7 +28,9 @@ void BuildLevelInfoUI::destroyUI() {
 void BuildLevelInfoUI::afterInit() {
     titleLabel_ = control<Label>("2/4");
     picture_ = control<Sprite>("2/5");
-    commentLabel_ = control<Label>("2/6");
+    auto* comment = control<RichTextLabel>("2/6");
+    comment->setKeepsWords(true);
+    commentLabel_ = comment;
     levelLabel_ = control<Label>("2/7");
     onTap("1/2/1", &BuildLevelInfoUI::onUIClose);
 }
