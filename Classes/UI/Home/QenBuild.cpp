@@ -206,6 +206,8 @@ void QenBuild::drawFootprint(Footprint look) {
     const float sum = halfWidth(), difference = (cells_.width - cells_.height) / 2 * unit();
     const Point right{sum, difference / 2}, top{difference, sum / 2};
     const auto& colors = kLooks[static_cast<int>(look)];
+    // A picture's plinth fills its footprint, so the warning has to lie on top.
+    footprint_->setZOrder(look == Footprint::Covered ? kBubbleOrder : kFootprintOrder);
     footprint_->clear();
     footprint_->addPolygon({Point() - right, top, right, Point() - top}, colors.fill, 1, colors.border);
 }
