@@ -1,4 +1,5 @@
 #include "Ctrl/Arithmetic.h"
+#include "Ctrl/ProductionRules.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "sandbox/World.h"
 
@@ -60,6 +61,13 @@ Building* find(std::vector<Building>& buildings, int index) {
     return found == buildings.end() ? nullptr : &*found;
 }
 
+/// The client keeps timers for the first 200 indexes only, so those of cancelled buildings are used again.
+int freeIndex(std::vector<Building>& buildings) {
+    int index = 0;
+    while (find(buildings, index)) ++index;
+    return index;
+}
+
 int secondsLeft(const Building& building) { return reduced(0, World::now() - building.readyAt); }
 
 void credit(MSG_RESP_PLAYERRESOURCE& resources, const BuildCost& amounts, int sign = 1) {
@@ -83,7 +91,6 @@ Buildings::Buildings(World& owner) : Area(owner) {
 void Buildings::populate(Profile profile) {
     elsewhere = colony(kGrownColony);
     home = profile == Profile::Established ? elsewhere : colony(kNewColony);
-    nextIndex_ = static_cast<int>(home.size());
     if (profile == Profile::Established) {
         std::ranges::find(home, Kind::Radar, &Building::kind)->readyAt = World::now() + kHour / 4;
     }
@@ -122,7 +129,7 @@ int Buildings::valueOf(BuildingKind kind) const { return buildingRow(kind, level
 // The protocol has no refusal for this one: the client checks before it asks.
 void Buildings::build(const MSG_REQUEST_CREATEBUILD& request) {
     Building fresh{
-        .index = nextIndex_, .kind = static_cast<Kind>(request.kind), .level = -1, .x = request.x, .y = request.y};
+        .index = freeIndex(home), .kind = static_cast<Kind>(request.kind), .level = -1, .x = request.x, .y = request.y};
     const bool isNew = request.index == MSG_REQUEST_CREATEBUILD::kNewBuilding;
     Building* building = isNew ? &fresh : find(home, request.index);
     if (!building || building->readyAt != 0 || !hasFreeQueue() || (isNew && !mayFound(fresh.kind))) return;
@@ -147,7 +154,6 @@ void Buildings::build(const MSG_REQUEST_CREATEBUILD& request) {
                                     .funds = cost.funds});
     if (!isNew) return;
     home.push_back(fresh);
-    ++nextIndex_;
     // The answer has no room for the position.
     world.send(MSG_RESP_MOVEBUILD{.index = fresh.index, .x = fresh.x, .y = fresh.y});
 }
@@ -182,8 +188,13 @@ void Buildings::speedUp(const MSG_REQUEST_SPEEDBUILDING& request) {
 void Buildings::upgradeForCorps(const MSG_REQUEST_CONSORTIABUILDING& request) {
     Building* building = find(elsewhere, request.index);
     if (!building) return;
-    const PropertyMap& next = buildingRow(building->kind, building->level + 1);
-    if (next.empty() || !world.corps.spend(next.integer("CostFunds"))) return;
+    // The station's levels are the planet's, which count from 1.
+    const bool isStation = building->kind == Kind::SpaceStation;
+    const int level = building->level + 1;
+    const PropertyMap& next =
+        isStation ? tables().FindPropertyMap(Table::StarLevel, level + 1)
+                  : tables().FindPropertyMap(Table::FortificationStar, static_cast<int>(building->kind), level);
+    if (next.empty() || !world.corps.spend(next.integer(isStation ? "NeedRiches" : "Wealth"))) return;
     ++building->level;
     world.send(MSG_RESP_CONSORTIABUILDING{.index = request.index, .wealth = world.corps.own.wealth});
 }
@@ -191,8 +202,8 @@ void Buildings::upgradeForCorps(const MSG_REQUEST_CONSORTIABUILDING& request) {
 void Buildings::collect(const MSG_REQUEST_GETSTORAGERESOURCE& request) {
     Building* building = find(home, request.index);
     if (!building) return;
-    const BuildCost yield{produced(*building, "OutMetal"), produced(*building, "OutHelium_3"),
-                          produced(*building, "OutMoney")};
+    const BuildCost yield{produced(*building, Resource::Metal), produced(*building, Resource::He3),
+                          produced(*building, Resource::Funds)};
     if (yield != BuildCost{}) building->collectedAt = World::now();
     credit(world.player.resources, yield);
     world.send(MSG_RESP_GETSTORAGERESOURCE{.he3 = saturated<uint32_t>(yield.he3),
@@ -211,13 +222,13 @@ void Buildings::move(const MSG_REQUEST_MOVEBUILD& request) {
 
 void Buildings::showWarehouse(const MSG_REQUEST_STORAGERESOURCE&) {
     const int room = valueOf(Kind::Warehouse);
-    const auto waiting = [&](std::string_view output) {
+    const auto waiting = [&](Resource resource) {
         int sum = 0;
-        for (const Building& building : home) sum += produced(building, output);
+        for (const Building& building : home) sum += produced(building, resource);
         return std::min(sum, room);
     };
     world.send(MSG_RESP_STORAGERESOURCE{
-        {}, waiting("OutHelium_3"), room, waiting("OutMetal"), room, waiting("OutMoney"), room});
+        {}, waiting(Resource::He3), room, waiting(Resource::Metal), room, waiting(Resource::Funds), room});
 }
 
 bool Buildings::mayFound(BuildingKind kind) const {
@@ -225,15 +236,17 @@ bool Buildings::mayFound(BuildingKind kind) const {
            buildLimit(kind, levelOf(Kind::CivicCenter), levelOf(Kind::SpaceStation), world.research.levels());
 }
 
-// The extra queues of a timed effect are always granted.
 bool Buildings::hasFreeQueue() const {
     return std::ranges::count_if(home, [](const Building& each) { return each.readyAt != 0; }) <
-           buildQueues(world.research.levelOf(tech::kBuildQueues), true);
+           buildQueues(world.research.levelOf(tech::kBuildQueues),
+                       world.player.has(enPlayerTimeQueueType::BuildQueues));
 }
 
-int Buildings::produced(const Building& building, std::string_view output) const {
-    const int64_t amount =
-        buildingRow(building.kind, building.level).integer(output) * (World::now() - building.collectedAt) / kHour;
+int Buildings::produced(const Building& building, Resource resource) const {
+    const int64_t hourly = buildingRow(building.kind, building.level).integer(industryOf(resource)->output);
+    const int bonus =
+        productionBonus(resource, world.research.levels(), [this](auto effect) { return world.player.has(effect); });
+    const int64_t amount = hourly * (100 + bonus) * (World::now() - building.collectedAt) / (100 * kHour);
     return std::min(saturated(amount), valueOf(Kind::Warehouse));
 }
 

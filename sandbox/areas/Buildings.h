@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Ctrl/BuildingRules.h"
+#include "Ctrl/PlayerInfo.h"
 #include "Net/Records/Buildings.h"
 #include "sandbox/Area.h"
 
@@ -48,10 +49,8 @@ private:
 
     bool mayFound(BuildingKind kind) const;
     bool hasFreeQueue() const;
-    /// What a building has made of one resource since it was last collected.
-    int produced(const Building& building, std::string_view output) const;
-
-    int nextIndex_ = 0;
+    /// What a building has made of one resource since it was last collected, with the present bonus.
+    int produced(const Building& building, Resource resource) const;
 };
 
 }  // namespace sandbox

@@ -64,6 +64,11 @@ void Player::populate(Profile profile) {
     extend(enPlayerTimeQueueType::MetalBoost, 9 * kHour);
 }
 
+// The client counts the queues of an effect for as long as it is listed.
+void Player::tick() {
+    if (std::erase_if(effectEnds_, [](const auto& each) { return each.second <= World::now(); })) sendTimeQueues();
+}
+
 void Player::sendRole() {
     using namespace std::chrono;
     const year_month_day today{sys_days(days(World::now() / kDay))};

@@ -16,6 +16,7 @@ class Player : public Area {
 public:
     explicit Player(World& owner);
     void populate(Profile profile) override;
+    void tick() override;
 
     void sendRole();
     void sendResources();

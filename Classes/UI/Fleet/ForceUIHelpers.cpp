@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/Diagnostics.h"
 #include "Common/Format.h"
 #include "Common/LocalizedString.h"
 #include "SourceCtrl/SourceCtrl.h"
@@ -48,3 +49,5 @@ std::string ForceUI_CommanderTypeToString(int skillId, int value) {
 void ForceUI_mappingAttactRangToString(std::string& out, int range) { out = SourceCtrl::getAttackRange(range); }
 
 void ForceUI_mappingAttactTargetToString(std::string& out, int target) { out = SourceCtrl::getAttackTarget(target); }
+
+void Force_ShowForceMainUI() { notBuilt("Force_ShowForceMainUI"); }

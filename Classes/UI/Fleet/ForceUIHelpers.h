@@ -34,3 +34,6 @@ bool ForceUI_HasStone(const Slot* gemSlots) {
     }
     return false;
 }
+
+/// Opens the screen of the commanders and their fleets.
+void Force_ShowForceMainUI();

@@ -3,11 +3,9 @@
 #include <optional>
 
 #include "Common/Widgets/DragView.h"
-#include "SourceCtrl/BuildingKind.h"
+#include "Net/Records/Buildings.h"
 
 class QenBuild;
-struct MSG_RESP_BUILDINFO_TEMP;
-struct MSG_RESP_CREATEBUILD;
 
 enum BuildingSceneEvent {
     BUILDING_EVENT_USE = 1,  ///< a tap on a building's bubble
@@ -61,9 +59,17 @@ public:
     void onTouchesMoved(engine::Touches touches) override;
     void onTouchesEnded(engine::Touches touches) override;
 
-    // What the action bar asks for.
+    // What the action bar asks for. Nothing happens unless a building with a record is selected.
 
+    void startUpgrade();
+    void cancelUpgrade();
+    void viewBuildInfo();
+    void enterBuild();
+
+    /// Opens the screen that belongs to a kind, if it has one.
     static void showBuildingDialog(BuildingKind kind);
+    /// Fills the first "{Assault}", "{Endure}", "{Range}" and "{Backfill}" of a text with the figures of a level.
+    static std::string checkFortificationInfo(std::string text, BuildingKind kind, int level);
 
 protected:
     static constexpr engine::Point kNoCell{-1, -1};
@@ -107,5 +113,37 @@ private:
     // The server's answers and the client's notifications.
 
     void observeAnswers();
+    void handleCreateBuild(const MSG_RESP_CREATEBUILD& answer);
+    void handleBuildingFinish(const MSG_RESP_BUILDCOMPLETE& notice);
+    void handleCancelBuild(const MSG_RESP_CANCELBUILD& answer);
+    /// The countdown reads the shortened time from the record.
+    void handleSpeedBuild(const MSG_RESP_SPEEDBUILDING&) {}
+    void handleConsortiaBuilding(const MSG_RESP_CONSORTIABUILDING& answer) { showNewLevel(answer.index); }
+    void handleResourceWarehouse(const MSG_RESP_STORAGERESOURCE& stock) { storageStock = stock; }
     void handlePlayerBuildInfo();
+    /// Starts the countdown of the building with that index.
+    void consortiaBuildingImpl(int index);
+    /// Gives a new record to the placed building that waits for it. Null when none does.
+    QenBuild* bindNewBuilding(MSG_RESP_BUILDINFO_TEMP& record);
+    /// False when the building is not on this scene.
+    bool showNewLevel(int index);
+    /// Only for the selected building: the bar acts on no other.
+    void refillButtons(const QenBuild* building);
+    const MSG_RESP_BUILDINFO_TEMP* selectedRecord() const;
+
+    // From the buttons of a building that is being placed to its request.
+
+    bool isPlacing() const { return sceneState == SCENE_PLACING && selectedBuilding; }
+    void handleUserConfirm();
+    void handleUserCancel();
+    void _onMinTimeSpeedUpCallback(int choice);
+    void checkBuildNeedResource();
+    void onBuildBuyResourceConfirm();
+    void onBuildBuyResourceCancel() { handleUserCancel(); }
+
+    void viewBuildInfoOnUserPlanet(BuildingKind kind, int level) const;
+    static void viewBuildInfoOnResPlanet(BuildingKind kind, int level);
+
+    MSG_RESP_STORAGERESOURCE storageStock{};
+    std::optional<int> soonestQueueRecord;  ///< its index, while the player is asked to finish it
 };
