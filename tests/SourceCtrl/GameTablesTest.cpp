@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
@@ -85,6 +86,17 @@ TEST_F(GameTables, BuildingsHaveEveryLevelAtARisingPrice) {
     expectLadder(levels(BuildingKind::He3Refinery), 0, 23, {"OutHelium_3"});
     expectLadder(levels(BuildingKind::MetalMine), 0, 23, {"OutMetal"});
     expectLadder(levels(BuildingKind::House), 0, 23, {"OutMoney"});
+}
+
+TEST_F(GameTables, EveryPictureOfABuildingExists) {
+    const auto expectPicture = [](const std::string& name) {
+        EXPECT_TRUE(std::filesystem::exists(ORVANTA_BUILD_DIR "/assets/building/" + name + ".png")) << name;
+    };
+    for (const auto& [kind, building] : rows(Table::Building)) expectPicture(building.text("IconName"));
+    for (const auto& [level, row] : rows(Table::StarLevel)) expectPicture(row.text("ImageName"));
+    for (const Table table : {Table::Building, Table::FortificationStar})
+        for (const auto& [kind, building] : rows(table))
+            for (const auto& [level, row] : levels(table, kind)) expectPicture(row.text("ImageName"));
 }
 
 TEST_F(GameTables, EveryBuildingCanReachItsLastLevel) {
