@@ -19,7 +19,7 @@ void showBuildingPicture(Sprite& sprite, std::string_view file, Size room) {
 std::string levelComment(BuildingKind kind, int level) {
     const std::string& text = buildingRow(kind, level).text("LevelComment");
     if (buildingClassOf(kind) != BuildingClass::SpacePort) return text;
-    return text;
+    return BuildingScene::checkFortificationInfo(text, kind, level);
 }
 
 std::string describeBuilding(BuildingKind kind, int level) {

@@ -1,6 +1,5 @@
 #include "UI/Home/BuildUpgradeInfoResPlanet.h"
 
-#include "Common/Diagnostics.h"
 #include "Common/LocalizedString.h"
 #include "Common/QylUtils.h"
 #include "Common/Widgets/SScale9Button.h"
@@ -77,6 +76,6 @@ void BuildUpgradeInfoResPlanet::setIDLevel(BuildingKind kind, int level) {
 
 void BuildUpgradeInfoResPlanet::onUIConfirm(Node*, const TapData&) {
     const Ref<Node> self = this;
-    notBuilt("BuildingScene::startUpgrade");
+    SpacePortCtrl::sharedSpacePortCtrl()->startUpgrade();
     removeFromParent();
 }

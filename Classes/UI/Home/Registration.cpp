@@ -1,3 +1,10 @@
 #include "Common/Layout/Area.h"
+#include "UI/Home/BlueprintUI.h"
+#include "UI/Home/BuildInfoUI.h"
+#include "UI/Home/BuildUI.h"
 
-void registerHome([[maybe_unused]] Area& area) {}
+void registerHome(Area& area) {
+    area.dialog<BuildUI>(DLG_BuildUI);
+    area.dialog<BuildInfoUI>(DLG_BuildInfoUI);
+    area.dialog<BlueprintUI>(DLG_BlueprintUI);
+}

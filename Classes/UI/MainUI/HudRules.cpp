@@ -6,6 +6,7 @@
 #include "Ctrl/BuildInfoCtrl.h"
 #include "Net/Records/Quests.h"
 #include "SourceCtrl/SourceCtrl.h"
+#include "UI/Home/BuildMenuRules.h"
 #include "engine/core/Parse.h"
 
 namespace {
@@ -14,10 +15,6 @@ constexpr int kDailyChests = 4;
 constexpr int kCorpsLeader = 1;
 constexpr size_t kMostRequirements = 3;
 constexpr int kQueuePrices[] = {100, 600, 1500};
-/// Every planet has these from the start.
-constexpr BuildingKind kNeverOffered[] = {BuildingKind::CivicCenter,     BuildingKind::Warehouse,
-                                          BuildingKind::CommanderCenter, BuildingKind::Shipyard,
-                                          BuildingKind::SpaceStation,    BuildingKind::MissionBoard};
 
 /// The requirements read "kind:level;kind:level".
 bool meetsRequirements(const BuildInfoCtrl& buildings, std::string_view text) {
@@ -50,7 +47,7 @@ int buildableKinds(const BuildInfoCtrl& buildings) {
     int count = 0;
     for (const auto& [id, row] : tables().GetAllFirstProperty(Table::Building)) {
         const auto kind = static_cast<BuildingKind>(id);
-        if (std::find(std::begin(kNeverOffered), std::end(kNeverOffered), kind) != std::end(kNeverOffered)) continue;
+        if (!isOfferedForBuilding(kind)) continue;
         count += buildings.getAllBuildingNumberByID(kind) < buildings.getBuildLimitByID(kind) &&
                  meetsRequirements(buildings, tables().FindAttribute(Table::Building, id, 0, "Dependbuilding"));
     }
