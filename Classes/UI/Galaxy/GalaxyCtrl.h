@@ -2,6 +2,8 @@
 
 #include "engine/scene/Layer.h"
 
+class GalaxyGrid;
+
 /// The galaxy map.
 class GalaxyCtrl : public engine::Layer {
 public:
@@ -14,4 +16,10 @@ public:
     bool goToGalaxy(int x, int y);
     void goToHomeGalaxy();
     void setFightFlagById(int galaxyId, int flag);
+    GalaxyGrid* getEnterGalaxyById(int) const { return nullptr; }
+    void showEmptyGalaxy(bool show) { showEmpty_ = show; }
+    bool getIsShowEmptyGalaxy() const { return showEmpty_; }
+
+private:
+    bool showEmpty_ = true;
 };
