@@ -120,12 +120,12 @@ TEST_F(ColonyOnlineTest, AnEstablishedPlayerRunsTheColonyAndItsFleets) {
     EXPECT_TRUE(ships.GetGlaxyShipInfo().empty());
 
     const CConsortiaInfoCtrl& corps = playerState().GetConsortiaInfoCtrl();
-    const int wealth = server.world()->corps.own.wealth, level = buildings().GetBulidInfoInfoByID(3)->level;
-    net().get_MSG_REQUEST_CONSORTIABUILDING(0, star, 3);
+    const auto& cannon = *buildings().GetBulidInfo(Kind::ThorCannon);
+    const int wealth = server.world()->corps.own.wealth;
+    net().get_MSG_REQUEST_CONSORTIABUILDING(0, star, int{cannon.index});
     settle();
-    EXPECT_EQ(buildings().GetBulidInfoInfoByID(3)->level, level + 1);
-    EXPECT_EQ(int{corps.GetConsortiaMyself().wealth},
-              wealth - buildingRow(Kind::He3Refinery, level + 1).integer("CostFunds"));
+    EXPECT_EQ(+cannon.level, 1);
+    EXPECT_EQ(int{corps.GetConsortiaMyself().wealth}, wealth - 6400);
 }
 
 TEST_F(ColonyOnlineTest, ACorpsIsFoundedGivenAWarehouseAndLeft) {
