@@ -40,7 +40,7 @@ void leaveBattle() {
 Size designSizeFor(Size frame) {
     const Size screen(std::trunc(std::max(frame.width, frame.height)), std::trunc(std::min(frame.width, frame.height)));
     const bool isLarge = screen.width > kLargestUnscaled.width || screen.height > kLargestUnscaled.height;
-    const bool isSmall = screen.width <= kReferenceSize.width && screen.height <= kReferenceSize.height;
+    const bool isSmall = screen.width < kReferenceSize.width || screen.height < kReferenceSize.height;
     if (!isLarge && !isSmall) return screen;
     return screen * std::max(kReferenceSize.width / screen.width, kReferenceSize.height / screen.height);
 }

@@ -75,13 +75,15 @@ void MainViewCtrl::keyBackClicked() {
     postBareNotification(MSG_LOCAL_KEY_BACK);
     if (!pastFirstSteps_ || closesKeyboard) return;
     log::info("===Push Back Button Exit Game===");
+    const std::string question = LocalizedString("QuiteGameText0");
+    const SCommonMsgBox& box = *SCommonMsgBox::getSingleton();
+    if (!box.isOpen() || box.message() != question) interruptedBox_ = SCommonMsgBox::saveShowing();
     const auto answer = [this](MessageBox::Button button) {
         if (button == MessageBox::Button::Confirm) return onKeyBackExitGame();
-        if (awaitedBox_) scheduleOnce(awaitedBox_, 0);
+        std::exchange(interruptedBox_, {})();
     };
-    SCommonMsgBox::showMsgBox(MessageBox::Style::ConfirmOnLeft, LocalizedString("CommonMsgBox_Title"),
-                              LocalizedString("QuiteGameText0"), {this, answer}, LocalizedString("QuiteGameText2"),
-                              LocalizedString("QuiteGameText1"));
+    SCommonMsgBox::showMsgBox(MessageBox::Style::ConfirmOnLeft, LocalizedString("CommonMsgBox_Title"), question,
+                              {this, answer}, LocalizedString("QuiteGameText2"), LocalizedString("QuiteGameText1"));
 }
 
 void MainViewCtrl::keyMenuClicked() { postBareNotification(MSG_LOCAL_KEY_MENU); }

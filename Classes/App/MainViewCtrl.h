@@ -46,6 +46,8 @@ public:
     void removeLoading();
     /// The loading screen's progress area and logo.
     void setSplashScreenVisible(bool visible);
+    /// Whether the interface's pictures are there, without which no box can be built.
+    bool isPastFirstSteps() const { return pastFirstSteps_; }
     bool getIsWaitForTouchStart() const { return waitingForTouch_; }
     void setWaitForTouchStart(bool waiting) { waitingForTouch_ = waiting; }
 
@@ -95,9 +97,10 @@ private:
     void showMaintainDialog(float);
     void showUpdateVersionDialog(float);
     void showUpdateVersionDialogForce(float);
-    void showUpdateBox(std::string_view refusalKey, engine::Callback<> refuse);
+    void showUpdateBox(const char* refusalKey, engine::Callback<> refuse);
     void showRetryGetServer(float);
     void onRetryGetServer();
+    void withdrawRetry();
 
     void removeOtherView();
     void keyBackClicked();
@@ -114,8 +117,9 @@ private:
     bool pastFirstSteps_ = false, configurationPending_ = false, waitingForTouch_ = false;
     bool dataComplete_ = false, animationFinished_ = false;
     bool checksForUpdate_ = true;
-    /// Shows the box that loading waits on. It comes back when the quit box has taken its place.
-    void (MainViewCtrl::*awaitedBox_)(float) = nullptr;
+    bool offersRetry_ = false;
+    /// Brings back the message whose place the quit box took, since it may be the only way on.
+    engine::Callback<> interruptedBox_;
     std::string loginHost_;
     int loginPort_ = 0;
 

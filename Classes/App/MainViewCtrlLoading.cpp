@@ -82,7 +82,10 @@ void MainViewCtrl::loadingCallBack(Texture*) {
 }
 
 void MainViewCtrl::addNextSheet(float) {
-    if (sheetsAdded_ == sheets_.size()) return setLoadingStep(LoadingStep::FetchConfiguration);
+    if (sheetsAdded_ == sheets_.size()) {
+        if (splash_ && splash_->IsTouchStarted()) SplashScreen::awaitServer();
+        return setLoadingStep(LoadingStep::FetchConfiguration);
+    }
     Sheet& sheet = sheets_[sheetsAdded_++];
     spriteFrames().addSheet(std::exchange(sheet.list, {}), sheet.texture);
     scheduleOnce(&MainViewCtrl::addNextSheet, 0);
@@ -100,7 +103,6 @@ void MainViewCtrl::showLoading(bool waitForTouch) {
 void MainViewCtrl::removeLoading() {
     removeChild(std::exchange(splash_, nullptr));
     pendingStep_ = LoadingStep::LoadTextures;
-    awaitedBox_ = nullptr;
 }
 
 void MainViewCtrl::setSplashScreenVisible(bool visible) {
@@ -122,7 +124,7 @@ void MainViewCtrl::setLoadingStep(LoadingStep step) {
             splash_->setLoadingStep(kTextures);
             return scheduleOnce(&MainViewCtrl::addNextSheet, 0);
         case LoadingStep::FetchConfiguration:
-            awaitedBox_ = nullptr;
+            offersRetry_ = dataComplete_ = false;
             pastFirstSteps_ = configurationPending_ = true;
             splash_->setLoadingStep(kFrames);
             return ApplicationHelper::getInstance()->retrieveServerInfos();
@@ -135,6 +137,7 @@ void MainViewCtrl::setLoadingStep(LoadingStep step) {
             return connectToLoginServer();
         case LoadingStep::DataComplete:
             dataComplete_ = true;
+            withdrawRetry();
             splash_->setLoadingStep(SplashScreen::kComplete);
             SIncreaseQuantityData::getSingleton()->readXmlDadta();
             ApplicationHelper::getInstance()->checkHasBind();
@@ -259,7 +262,6 @@ void MainViewCtrl::showMaintainDialog(float) {
 }
 
 void MainViewCtrl::showUpdateVersionDialog(float) {
-    awaitedBox_ = &MainViewCtrl::showUpdateVersionDialog;
     const auto skip = [this] {
         checksForUpdate_ = false;
         setLoadingStep(LoadingStep::FetchConfiguration);
@@ -268,16 +270,15 @@ void MainViewCtrl::showUpdateVersionDialog(float) {
 }
 
 void MainViewCtrl::showUpdateVersionDialogForce(float) {
-    awaitedBox_ = &MainViewCtrl::showUpdateVersionDialogForce;
     showUpdateBox("Exit", {this, [] { director().end(); }});
 }
 
-void MainViewCtrl::showUpdateBox(std::string_view refusalKey, Callback<> refuse) {
-    const auto answer = [this, refuse](MessageBox::Button button) {
+void MainViewCtrl::showUpdateBox(const char* refusalKey, Callback<> refuse) {
+    const auto answer = [this, refusalKey, refuse](MessageBox::Button button) {
         if (button != MessageBox::Button::Confirm) return refuse();
         PlatformImpl::getInstance()->requestUrl(UrlKind::Store, ApplicationInfo::getInstance()->updateUrl);
         // A player who comes back without the update must still have the choice.
-        if (awaitedBox_) scheduleOnce(awaitedBox_, 0);
+        showUpdateBox(refusalKey, refuse);
     };
     SCommonMsgBox::showMsgBox(MessageBox::Style::ConfirmOnRight, LocalizedString("UpdateTitle"),
                               ApplicationInfo::getInstance()->updateContent, {this, answer},
@@ -291,7 +292,7 @@ void MainViewCtrl::scheduleshowRetryGetServer(float seconds) {
 
 void MainViewCtrl::showRetryGetServer(float) {
     log::info("==========showRetryGetServer Box!======");
-    awaitedBox_ = &MainViewCtrl::showRetryGetServer;
+    offersRetry_ = true;
     SCommonMsgBox::showMsgBox(MessageBox::Style::OneButton, "", LocalizedString("Server41"),
                               {this, [this](MessageBox::Button) { onRetryGetServer(); }}, LocalizedString("NewText22"));
     SCommonMsgBox::getSingleton()->setLiveSupportVisible(true);
@@ -301,4 +302,11 @@ void MainViewCtrl::showRetryGetServer(float) {
 void MainViewCtrl::onRetryGetServer() {
     setLoadingStep(LoadingStep::FetchConfiguration);
     SWaitBox::show(MSG_LOCAL_SERVER_CHECKED, kRetryWaitSeconds);
+}
+
+void MainViewCtrl::withdrawRetry() {
+    scheduleshowRetryGetServer(kNever);
+    if (!std::exchange(offersRetry_, false)) return;
+    interruptedBox_ = {};
+    SCommonMsgBox::getSingleton()->close();
 }

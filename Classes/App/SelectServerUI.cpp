@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "Common/LocalizedString.h"
+#include "App/ServerName.h"
 #include "Common/Widgets/Alert.h"
 #include "Common/Widgets/SScale9ButtonList.h"
 #include "Ctrl/PlayerInfoCtrl.h"
@@ -55,7 +55,7 @@ void SelectServerUI::setGameServerInfo(std::span<const GameServerInfoEx> servers
         if (!button) return;
         const int id = server.serverId;
         button->setTag(id);
-        button->setLabel(formatText(LocalizedString("ServerName%d"), id));
+        button->setLabel(serverName(id));
         button->setLabelFontSize(kNameFontSize);
         button->setContentSize(kButtonSize);
         list_->addButton(button, placeOf(list_->count()));

@@ -4,6 +4,7 @@
 #include "App/BindUI.h"
 #include "App/MainViewCtrl.h"
 #include "App/PlatformImpl.h"
+#include "App/ServerName.h"
 #include "App/ServiceSettings.h"
 #include "App/SwitchButton.h"
 #include "Common/AudioPlayer.h"
@@ -169,8 +170,7 @@ void SettingUI::onRecvGameServerList(const MSG_RESP_GAMESERVERLIST& list) {
 void SettingUI::initGameServerList(const MSG_RESP_GAMESERVERLIST& list) {
     // A dialog that comes back from the stack, or hears the list twice, has its entries already.
     if (!servers_ || servers_->count() > 0) return;
-    for (const int number : entriesOf(list))
-        servers_->addItem(number, formatText(LocalizedString("ServerName%d"), number + 1));
+    for (const int number : entriesOf(list)) servers_->addItem(number, serverName(number + 1));
     servers_->setSeclectChangFunc({this, &SettingUI::onGameServerChanged});
     servers_->setSelectItemByTag(playerState().GetGameServerId());
 }

@@ -136,11 +136,14 @@ void SplashScreen::setTouchStarted(bool touched) {
 
 void SplashScreen::onTouchStartClick() {
     touched_ = true;
-    if (!root().getIsWaitForTouchStart()) return SWaitBox::show(MSG_LOCAL_SERVER_CHECKED, kServerWaitSeconds);
+    if (!root().isPastFirstSteps()) return;  // the wait box comes once it has its pictures
+    if (!root().getIsWaitForTouchStart()) return awaitServer();
     root().setLoadingStep(MainViewCtrl::LoadingStep::SignIn);
     root().setWaitForTouchStart(false);
     startLoadAnimation();
 }
+
+void SplashScreen::awaitServer() { SWaitBox::show(MSG_LOCAL_SERVER_CHECKED, kServerWaitSeconds); }
 
 void SplashScreen::startLoadAnimation() {
     animating_ = true;

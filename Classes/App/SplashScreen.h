@@ -23,6 +23,8 @@ public:
 
     void setTouchStarted(bool touched);
     bool IsTouchStarted() const { return touched_; }
+    /// The wait box for a player who has touched before the configuration is there.
+    static void awaitServer();
     /// The progress area.
     void setAnimateNodeVisible(bool visible) { progressArea_->setVisible(visible); }
     void setLogoVisible(bool visible) { logo_->setVisible(visible); }

@@ -9,7 +9,8 @@ TEST(StartUpRulesTest, TheDesignSizeKeepsTheScreensShape) {
     const std::pair<engine::Size, engine::Size> cases[] = {
         {{960, 640}, {960, 640}},     {{640, 960}, {960, 640}},       {{1136, 640}, {1136, 640}},
         {{1024, 768}, {1024, 768}},   {{1920, 1080}, {1137.8f, 640}}, {{1280, 720}, {1137.8f, 640}},
-        {{800, 480}, {1066.7f, 640}}, {{2048, 1536}, {960, 720}},
+        {{800, 480}, {1066.7f, 640}}, {{2048, 1536}, {960, 720}},     {{1024, 600}, {1092.3f, 640}},
+        {{1000, 500}, {1280, 640}},   {{900, 700}, {960, 746.7f}},
     };
     for (const auto& [frame, design] : cases) {
         EXPECT_NEAR(designSizeFor(frame).width, design.width, 0.05) << frame.width;

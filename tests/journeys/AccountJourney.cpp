@@ -191,8 +191,9 @@ TEST_F(AccountJourney, TheLoginWaitsForTheChosenServer) {
     player.tap("Enter");
     awaitToast("Choose a server first.");
     EXPECT_TRUE(server.requests().empty());
-    player.tap("Server 2");
-    player.tap("Server 3");
+    EXPECT_TRUE(player.sees("Server 4"));  // it has no name of its own
+    player.tap("Halcyon");
+    player.tap("Tessera");
     EXPECT_EQ(button(2)->color(), button(1)->color());
     EXPECT_EQ(button(3)->color(), (engine::Color{255, 255, 0}));
     player.screenshot("account/servers");

@@ -29,7 +29,7 @@ protected:
 
     void chooseSecondServer() {
         player.tap(settings().control<ComboBox>("17")->getArrownButton());
-        player.tap("Server 2");
+        player.tap("Halcyon");
         player.pass(1s);
     }
     void confirmAndReload() {

@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "tests/support/game/Journey.h"
 
@@ -141,7 +142,18 @@ TEST_F(StartUpJourney, ATouchBeforeTheConfigurationWaitsForIt) {
     EXPECT_FALSE(isWaiting());
 }
 
-TEST_F(StartUpJourney, ALoginThatStallsOffersARetry) {
+TEST_F(StartUpJourney, ATouchBeforeThePicturesBuildsNoBoxWithoutThem) {
+    open();
+    for (const auto phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended})
+        engine::touches().dispatch(phase, {40, 300});
+    EXPECT_FALSE(SWaitBox::existing());
+    waitUntil(isWaiting, "the wait box");
+    finishLoading();
+    EXPECT_TRUE(hud().isRunning());
+    EXPECT_FALSE(isWaiting());
+}
+
+TEST_F(StartUpJourney, ALoginThatStallsOffersARetryUntilItGoesOn) {
     launch();
     server.faults()->silent = sandbox::Port::Login;
     player.tap(kPrompt);
@@ -150,6 +162,37 @@ TEST_F(StartUpJourney, ALoginThatStallsOffersARetry) {
     EXPECT_FALSE(player.sees(kUnreachable));
     pass(2s);
     EXPECT_TRUE(player.sees(kUnreachable));
+
+    server.faults()->silent.reset();
+    net().excuteServerInfo();
+    finishLoading();
+    EXPECT_TRUE(hud().isRunning());
+    EXPECT_FALSE(player.sees(kUnreachable));
+}
+
+TEST_F(StartUpJourney, AStoryThatOutlastsItsLoginWaitsForTheNextOne) {
+    reachTheStory();
+    server.faults()->silent = sandbox::Port::Login;
+    net().retryConnectLoading();
+    player.tap("Skip");
+    pass(1s);
+    EXPECT_FALSE(hud().isRunning());
+
+    server.faults()->silent.reset();
+    net().retryConnectLoading();
+    finishLoading();
+    EXPECT_TRUE(hud().isRunning());
+}
+
+TEST_F(StartUpJourney, TheQuitBoxGivesBackTheOnlyWayToReconnect) {
+    start();
+    net().showRetryDialog();
+    player.pressBack();
+    player.pressBack();
+    player.tap("Stay");
+    EXPECT_TRUE(SCommonMsgBox::existing()->isLiveSupportVisible());
+    player.tap("Retry");
+    EXPECT_FALSE(hud().isRunning());
 }
 
 TEST_F(StartUpJourney, MaintenanceShowsItsTextAndNeverSignsIn) {

@@ -51,6 +51,15 @@ void MessageBox::addText(Style style, std::string_view title, std::string_view m
     open();
 }
 
+std::function<void()> MessageBox::saveMessage() {
+    return [this, style = style_, title = title_->text(), text = message(), handler = handler_, code = closeCode_,
+            left = std::string(left_->getLabel()), right = std::string(right_->getLabel()),
+            look = shortText_->isVisible() ? TextLook::Short : TextLook::Long] {
+        addText(style, title, text, handler, left, right, look);
+        closeCode_ = code;
+    };
+}
+
 const std::string& MessageBox::message() const { return (shortText_->isVisible() ? shortText_ : longText_)->text(); }
 
 void MessageBox::press(Button button) {

@@ -35,6 +35,8 @@ protected:
     /// A button that is given no title keeps the one it has.
     void addText(Style style, std::string_view title, std::string_view message, Handler handler,
                  std::string_view leftTitle, std::string_view rightTitle, TextLook look);
+    /// What shows the present message again, with its buttons and its handler.
+    std::function<void()> saveMessage();
 
     engine::Ref<SScale9Button> left_, right_;
 

@@ -20,6 +20,15 @@ void SCommonMsgBox::showMsgBox(Style style, std::string_view title, std::string_
     box.addText(style, title, message, std::move(handler), leftTitle, rightTitle, look);
 }
 
+engine::Callback<> SCommonMsgBox::saveShowing() {
+    SCommonMsgBox* box = existing();
+    if (!box || !box->isOpen()) return {};
+    return {box, [box, showMessage = box->saveMessage(), support = box->isLiveSupportVisible()] {
+                showMessage();
+                box->setLiveSupportVisible(support);
+            }};
+}
+
 void SCommonMsgBox::onClosed() {
     MessageBox::onClosed();
     setLiveSupportVisible(false);

@@ -15,6 +15,9 @@ public:
         showMsgBox(Style::ConfirmOnLeft, title, message, std::move(handler));
     }
 
+    /// What brings the message on show back after another has replaced it. Empty when there is none.
+    static engine::Callback<> saveShowing();
+
     /// For the present showing.
     void setLiveSupportVisible(bool visible) { liveSupport_->setVisible(visible); }
     bool isLiveSupportVisible() const { return liveSupport_->isVisible(); }

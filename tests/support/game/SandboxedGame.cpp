@@ -54,7 +54,7 @@ SandboxedGame::~SandboxedGame() {
 
 MainUICtrl& SandboxedGame::hud() { return *MainUICtrl::shareMainUICtrl(); }
 
-void SandboxedGame::launch() {
+void SandboxedGame::open() {
     window_ = Window::open({"Orvanta", windowSize, true});
     if (!window_) throw std::runtime_error("the window does not open");
     overrideServiceBases(server.servicesUrl());
@@ -63,6 +63,10 @@ void SandboxedGame::launch() {
 
     // The logo scene's timer needs time. The clock is left out, so that it reads the same on every run.
     waitUntil([] { return director().update(0.01f), root().isRunning(); }, "the main scene");
+}
+
+void SandboxedGame::launch() {
+    open();
     const auto hasMetOutage = [this] {
         const auto web = server.web();
         return web->outage && !web->requested.empty();

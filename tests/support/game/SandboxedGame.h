@@ -21,6 +21,8 @@ public:
     SandboxedGame();
     ~SandboxedGame();
 
+    /// Up to the first frame of the loading screen.
+    void open();
     /// Up to the touch prompt, with the configuration answered or its notice on show.
     void launch();
     /// Launches if need be, signs in as a new guest, lets `prepare` change that account's world, skips
