@@ -50,7 +50,8 @@ QenBuild* frontmost(const Buildings& buildings, const Touch& touch, bool (QenBui
 bool overlap(const QenBuild& a, const QenBuild& b) {
     const Point from = a.getBuildingBGPosition(), to = b.getBuildingBGPosition();
     const int distance = std::abs(int(to.x) - int(from.x)) + 2 * std::abs(int(to.y) - int(from.y));
-    const float cells = std::min(a.getBGSize().width + b.getBGSize().width, a.getBGSize().height + b.getBGSize().height);
+    const float cells =
+        std::min(a.getBGSize().width + b.getBGSize().width, a.getBGSize().height + b.getBGSize().height);
     return distance <= cells * QenBuild::kPlanetUnit;
 }
 
@@ -215,8 +216,8 @@ void BuildingScene::processEvent(BuildingSceneEvent event, QenBuild* building) {
     } else if (event == BUILDING_EVENT_TAP) {
         event = building == selectedBuilding ? BUILDING_EVENT_TAP_SELECTED : BUILDING_EVENT_TAP_OTHER;
     }
-    const bool needsBuilding = event == BUILDING_EVENT_USE || event == BUILDING_EVENT_TAP_OTHER ||
-                               event == BUILDING_EVENT_ADDED;
+    const bool needsBuilding =
+        event == BUILDING_EVENT_USE || event == BUILDING_EVENT_TAP_OTHER || event == BUILDING_EVENT_ADDED;
     if (!selectedBuilding || (needsBuilding && !building)) return;
 
     log::info(int{sceneState});

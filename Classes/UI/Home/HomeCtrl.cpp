@@ -288,7 +288,8 @@ void HomeCtrl::showCollectResIcon(float) {
 }
 
 void HomeCtrl::showBuildingIcons(BuildingKind kind, bool show) {
-    if (QenBuild* building = getBuildByBuildID(kind)) show ? building->showBuildingIcon() : building->removeBuildingIcon();
+    if (QenBuild* building = getBuildByBuildID(kind))
+        show ? building->showBuildingIcon() : building->removeBuildingIcon();
 }
 
 void HomeCtrl::checkBuildingIcons(float) {

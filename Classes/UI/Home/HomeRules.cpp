@@ -37,7 +37,8 @@ bool canImprove(Table table, const std::vector<int>& learned, const ShipInfoCtrl
 
 bool isOnHomeGround(Point offset, Size cells, float margin) {
     const Point middle(std::trunc(offset.x), std::trunc(offset.y));
-    const Point toTop = Point((cells.width - cells.height) / 2, (cells.width + cells.height) / 4) * QenBuild::kPlanetUnit;
+    const Point toTop =
+        Point((cells.width - cells.height) / 2, (cells.width + cells.height) / 4) * QenBuild::kPlanetUnit;
     const Point top = middle + toTop, bottom = middle - toTop;
     return top.y + std::abs(top.x) / 2 <= margin && -bottom.y + std::abs(bottom.x) / 2 <= margin;
 }

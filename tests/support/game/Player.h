@@ -6,6 +6,8 @@
 #include "tests/support/game/Sight.h"
 
 class LayoutHost;
+class QenBuild;
+enum class BuildingKind : uint8_t;
 
 /// Plays the game as a person does: reads the screen, and answers with real touches and keys. Every
 /// act takes frames of the game's time and ends with a drawn one. What cannot be done throws, which
@@ -29,6 +31,10 @@ public:
     void tap(const engine::Node* node);
     void tap(const LayoutHost& host, std::string_view path);
     void tapAt(engine::Point place);
+    /// The first building of a kind on the home planet or in the space port, whichever is on show. It is scrolled to
+    /// the window's middle first. A producer that shows its bubble is collected by the first tap and selected by the
+    /// next.
+    QenBuild* tapBuilding(BuildingKind kind);
 
     /// Moves a finger in `steps` steps, a frame apart.
     void drag(engine::Point from, engine::Point to, int steps = 10, Lift lift = Lift::Moving);
