@@ -42,7 +42,7 @@ constexpr Site kGrownColony[] = {
 // clang-format on
 
 std::vector<Building> colony(std::span<const Site> sites) {
-    constexpr int kMiddleX = 1000, kMiddleY = 900, kPlot = 140;
+    constexpr int kMiddleX = 1000, kMiddleY = 900, kPlot = 124;
     std::vector<Building> buildings;
     for (const auto& [kind, level, a, b] : sites) {
         const bool inPort = buildingClassOf(kind) == BuildingClass::SpacePort;

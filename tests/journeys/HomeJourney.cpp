@@ -19,15 +19,16 @@ protected:
     static QenBuild& building(Kind kind) { return *home().getBuildByBuildID(kind); }
     static bool hasBubble(Kind kind) { return building(kind).getBuildingIconBg() != nullptr; }
 
-    void startAtHome(Profile profile = Profile::Established, const std::function<void(sandbox::World&)>& prepare = {}) {
-        start(profile, prepare);
+    void startAtHome(const std::function<void(sandbox::World&)>& prepare = {}) {
+        start(Profile::Established, prepare);
         player.waitFor([] { return std::ranges::all_of(map().children(), &Node::isVisible); }, "the pictures");
     }
     /// Drags the selected building to a point of the map.
     void carryTo(Point place) {
         player.drag(home().getSelectedBuilding()->toWorld({}), map().toWorld(place), 5, Player::Lift::AtRest);
     }
-    void tapGround() { player.tapAt({30, 320}); }
+    /// Between the plots beside the hub, where nothing stands.
+    void tapGround() { player.tapAt(map().toWorld({1124, 962})); }
 };
 
 TEST_F(HomeJourney, PansZoomsAndNamesTheBuildingsMeanwhile) {
@@ -56,18 +57,18 @@ TEST_F(HomeJourney, PansZoomsAndNamesTheBuildingsMeanwhile) {
 }
 
 TEST_F(HomeJourney, AFreeDropOutlivesALoginAndACoveredOneIsUndone) {
-    startAtHome(Profile::NewPlayer);
+    startAtHome();
     QenBuild* moved = player.tapBuilding(Kind::Warehouse);
     ASSERT_EQ(home().getSelectedBuilding(), moved);
 
-    const Point free(1340, 780);
+    const Point free(1000, 1030);
     carryTo(free);
     const auto request = next<MSG_REQUEST_MOVEBUILD>();
     EXPECT_EQ(request.index, moved->index());
     EXPECT_NEAR(request.x, free.x, 1);
     EXPECT_NEAR(request.y, free.y, 1);
 
-    for (const Point blocked : {building(Kind::CivicCenter).position(), Point(1500, 660)}) {
+    for (const Point blocked : {building(Kind::CivicCenter).position(), Point(400, 600)}) {
         carryTo(blocked);
         EXPECT_TRUE(moved->getIsCovered());
         EXPECT_THAT(sentIds(), Not(Contains(MSG_REQUEST_MOVEBUILD::kId)));
@@ -121,7 +122,7 @@ TEST_F(HomeJourney, ANewBuildingIsOfferedFreeGroundAndGivesWayToTheNext) {
 }
 
 TEST_F(HomeJourney, AStrayBuildingStandsInTheMiddleAndAnIdleLabAsksForWork) {
-    startAtHome(Profile::Established, [](sandbox::World& world) { world.buildings.home.front().x = 60'000; });
+    startAtHome([](sandbox::World& world) { world.buildings.home.front().x = 60'000; });
     EXPECT_EQ(building(Kind::CivicCenter).position(), Point(1000, 900));
 
     auto& researches = playerState().getPlayerTechInfo().researches;
