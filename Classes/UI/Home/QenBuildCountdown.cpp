@@ -1,11 +1,11 @@
-#include "Common/QylUtils.h"
+#include "Common/Format.h"
+#include "Common/Widgets/CustomLabelTTF.h"
 #include "Common/Widgets/SProgressBar.h"
 #include "Ctrl/Arithmetic.h"
 #include "Ctrl/PlayerInfoCtrl.h"
 #include "UI/Home/Countdown.h"
 #include "UI/Home/QenBuild.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/text/Label.h"
 
 using namespace engine;
 
@@ -27,7 +27,7 @@ void QenBuild::upgrade() {
     bar_->setWidth(kBarWidth);
     addChild(bar_, kBarOrder);
 
-    timeLabel_ = make<Label>("", "MagistralC", 20);
+    timeLabel_ = CustomLabelTTF::create("", "MagistralC", 20);
     timeLabel_->setAnchor({0.5f, 0});
     timeLabel_->setPosition({kBarWidth / 2, bar_->contentSize().height - 2});
     bar_->addChild(timeLabel_, kBarOrder);
