@@ -1,3 +1,6 @@
 #include "Common/Layout/Area.h"
+#include "UI/Galaxy/RadarTouchLayer.h"
 
-void registerGalaxy([[maybe_unused]] Area& area) {}
+void registerGalaxy(Area& area) {
+    area.control("RadarTouchLayer", RadarTouchLayerFactory::createControl);
+}
