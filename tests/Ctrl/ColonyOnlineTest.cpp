@@ -27,6 +27,7 @@ protected:
 };
 
 TEST_F(ColonyOnlineTest, BuildingAndResearchRunTheirCourse) {
+    loadSheets();  // for the box that announces the hub's new level
     logInRich();
     net().sendMsgWithMsgId(MSG_REQUEST_BUILDINFO::kId);
     settle();

@@ -218,10 +218,12 @@ void BuildingPopupMenu::buttonCallback(Node* sender) {
             return HomeCtrl::sharedHomeCtrl()->harvest();
         case POPUP_BTN_CANCEL:
             return SCommonMsgBox::showMsgBox(
-                "", LocalizedString("BuildingText1") + buildingName + LocalizedString("BuildingText20"),
+                LocalizedString("CommonMsgBox_Title"),
+                LocalizedString("BuildingText1") + buildingName + LocalizedString("BuildingText20"),
                 {this, &BuildingPopupMenu::onCancelConfirm});
         case POPUP_BTN_SPEEDUP:
-            return SUseMoneyBox::showUseBox("", playerState().GetBulidInfoCtrl().secondsLeft(*building),
+            return SUseMoneyBox::showUseBox(LocalizedString(kButtons[POPUP_BTN_SPEEDUP].caption),
+                                            playerState().GetBulidInfoCtrl().secondsLeft(*building),
                                             {this, &BuildingPopupMenu::_onSpeedUpCallback}, buildingName);
         case POPUP_BTN_ENTER:
             return currentScene()->enterBuild();
