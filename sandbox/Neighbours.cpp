@@ -20,7 +20,7 @@ constexpr const char* kFamilyNames[] = {"Ashby",  "Brandt", "Calder", "Drake", "
                                         "Ibarra", "Jarvik", "Kessel", "Lund",  "Marsh",  "Novak", "Okafor", "Pryce",
                                         "Rook",   "Sato",   "Thorne", "Varga", "Webb",   "Zeller"};
 
-enum Trait : uint32_t { Place, Size, GivenName, FamilyName, Level, Portrait, Membership };
+enum Trait : uint32_t { Place, Size, GivenName, FamilyName, Level, Portrait, Membership, Vacancy };
 
 /// A number from 0 to below `range` that is always the same for a subject and a trait.
 int roll(int subject, Trait trait, uint32_t range) {
@@ -28,6 +28,24 @@ int roll(int subject, Trait trait, uint32_t range) {
     mixed = (mixed ^ mixed >> 16) * 0x7feb352d;
     mixed = (mixed ^ mixed >> 15) * 0x846ca68b;
     return static_cast<int>((mixed ^ mixed >> 16) % range);
+}
+
+// One star to a plot leaves room for the names, and keeps an area within what its record holds.
+constexpr int kPlotWidth = 5, kPlotHeight = 2, kNameWidth = 2;
+constexpr int kResourceSpacing = 2 * kAreaSide, kResourceX = 7, kResourceY = 13;
+constexpr int kNoStar = -1;
+
+/// A plot goes by its first galaxy.
+int plotOf(int galaxyId) {
+    return galaxyId - galaxyId / kGalaxySide % kPlotWidth * kGalaxySide - galaxyId % kPlotHeight;
+}
+
+int starOf(int plot) {
+    const int x = plot / kGalaxySide, y = plot % kGalaxySide;
+    const int resource = (x - x % kResourceSpacing + kResourceX) * kGalaxySide + y - y % kResourceSpacing + kResourceY;
+    if (plot == plotOf(Player::kHomeGalaxy) || plot == plotOf(resource)) return kNoStar;
+    const int place = roll(plot, Place, (kPlotWidth - kNameWidth) * kPlotHeight);
+    return plot + place / kPlotHeight * kGalaxySide + place % kPlotHeight;
 }
 
 const std::vector<int>& inhabitedByDistance() {
@@ -52,14 +70,18 @@ GalaxyKind kindOfGalaxy(int galaxyId) {
     if (galaxyId < 1 || galaxyId >= kGalaxies || galaxyId == Player::kHomeGalaxy) return GalaxyKind::None;
     const int x = galaxyId / kGalaxySide, y = galaxyId % kGalaxySide;
     if (x % kZoneSide == kZoneSide / 2 && y % kZoneSide == kZoneSide / 2) return GalaxyKind::StarGate;
-    if (x % (2 * kAreaSide) == 7 && y % (2 * kAreaSide) == 13) return GalaxyKind::ResourcePlanet;
-
-    // One star to a plot leaves room for the names, and keeps an area within what its record holds.
-    constexpr int kPlotWidth = 5, kPlotHeight = 2;
-    const int plot = x / kPlotWidth * kGalaxySide + y / kPlotHeight;
-    if (x % kPlotWidth * kPlotHeight + y % kPlotHeight != roll(plot, Place, kPlotWidth * kPlotHeight))
-        return GalaxyKind::None;
+    if (x % kResourceSpacing == kResourceX && y % kResourceSpacing == kResourceY) return GalaxyKind::ResourcePlanet;
+    if (galaxyId != starOf(plotOf(galaxyId))) return GalaxyKind::None;
     return static_cast<GalaxyKind>(static_cast<int>(GalaxyKind::SmallStar) + roll(galaxyId, Size, 3));
+}
+
+bool isVacancy(int galaxyId) {
+    if (galaxyId == Player::kHomeGalaxy) return true;
+    const int plot = plotOf(galaxyId), star = starOf(plot);
+    if (star == kNoStar || kindOfGalaxy(galaxyId) != GalaxyKind::None) return false;
+    // In the row that the star's name leaves free. Half of the plots have none.
+    const int column = roll(plot, Vacancy, 2 * kPlotWidth), row = 1 - star % kPlotHeight;
+    return galaxyId == plot + column * kGalaxySide + row;
 }
 
 std::optional<Neighbour> neighbourAt(int galaxyId) {

@@ -33,5 +33,7 @@ Neighbour nearestNeighbour(size_t rank);
 
 /// What a galaxy holds; None for empty space.
 GalaxyKind kindOfGalaxy(int galaxyId);
+/// Whether the map offers that empty galaxy as a place to move to.
+bool isVacancy(int galaxyId);
 
 }  // namespace sandbox

@@ -74,9 +74,9 @@ MSG_RESP_MAPAREA_TMP Galaxy::cellAt(int galaxyId) const {
         cell.range = static_cast<int8_t>(neighbour->level / 10);
         corpsId = neighbour->corpsId;
         if (corpsId != Neighbour::kNoCorps && corpsId == ownCorps) cell.relation = GalaxyRelation::Corps;
-        // Beginners are under truce, and some of the veterans have dressed their stars.
+        // Beginners are under truce, and some have dressed their stars.
         if (neighbour->level < 3 && !isFighting(galaxyId)) cell.fightFlag = FightFlag::Truce;
-        if (neighbour->level >= 40)
+        if (neighbour->level % 15 >= 10)
             cell.starFace = static_cast<MSG_RESP_MAPAREA_TMP::StarFace>(10 + neighbour->level % 5);
     }
     if (corpsId != Neighbour::kNoCorps) {
@@ -95,7 +95,7 @@ std::vector<MSG_RESP_MAPAREA_TMP> Galaxy::cellsOfSquare(int number, int side) co
     const int corner = (number / perColumn * kGalaxySide + number % perColumn) * side;
     for (int i = 0; i < side * side; ++i) {
         const auto cell = cellAt(corner + i / side * kGalaxySide + i % side);
-        if (cell.kind != GalaxyKind::None) cells.push_back(cell);
+        if (cell.kind != GalaxyKind::None || isVacancy(cell.galaxyId)) cells.push_back(cell);
     }
     return cells;
 }
@@ -121,6 +121,7 @@ void Galaxy::onMapArea(const MSG_REQUEST_MAPAREA& request) {
 void Galaxy::onScan(const MSG_REQUEST_MAPZONE_BY_RADAR& request) {
     std::vector<MSG_RESP_MAPZONE_TMP> found;
     for (const auto& cell : cellsOfSquare(request.zone, kZoneSide)) {
+        if (cell.kind == GalaxyKind::None) continue;
         if (cell.kind < GalaxyKind::SmallStar || cell.relation != GalaxyRelation::Stranger ||
             isFighting(cell.galaxyId)) {
             found.push_back({cell.galaxyId, {}, cell.kind, cell.fightFlag, cell.relation});

@@ -54,7 +54,7 @@ private:
     void onRecall(const MSG_REQUEST_CANCELJUMPSHIPTEAM& request) { recall(request.fleetId); }
 
     int home() const;
-    /// Whatever is not empty space in a square of the map; the squares are numbered column by column.
+    /// What a square of the map shows; the squares are numbered column by column.
     std::vector<MSG_RESP_MAPAREA_TMP> cellsOfSquare(int number, int side) const;
 
     std::set<int> fights_;

@@ -7,6 +7,8 @@
 /// fills a cell again and again, so whoever needs its record for later copies it.
 class GalaxyGrid : public SButton {
 public:
+    static constexpr int kNoGalaxy = -1;
+
     bool init() override;
 
     /// Hides the cell until updataTxt() has run.
@@ -14,8 +16,8 @@ public:
     void updataTxt();
     /// Makes the record's galaxy id kNoGalaxy, which hides the cell.
     void setFree();
+    bool isFree() const { return record_.galaxyId == kNoGalaxy; }
 
-    static constexpr int kNoGalaxy = -1;
     const MSG_RESP_MAPAREA_TMP& record() const { return record_; }
     /// The galaxy that it was last filled with, even if it has been freed since.
     int storedGalaxyId() const { return storedGalaxyId_; }
@@ -37,6 +39,12 @@ public:
     void ShowGrid() { range_->setVisible(true); }
     void HideGrid() { range_->setVisible(false); }
 
+    void onTouchMoved(engine::Touch& touch) override;
+    void onTouchEnded(engine::Touch& touch) override;
+
+protected:
+    void updateRegistration() override;
+
 private:
     void initColorLayer();
     void initCamp();
@@ -44,6 +52,7 @@ private:
     void initFlag();
     void initStarFace();
     void initTextStr();
+    engine::Sprite* addIcon(std::string_view picture, engine::Point place);
 
     MSG_RESP_MAPAREA_TMP record_{};
     int storedGalaxyId_ = kNoGalaxy, areaId_ = kNoArea;
