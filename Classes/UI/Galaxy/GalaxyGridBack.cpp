@@ -17,7 +17,7 @@ float lineAfter(float place) { return (std::floor(place / kSpacing) + 1) * kSpac
 }  // namespace
 
 GalaxyGridBack::GalaxyGridBack() {
-    if (const SpriteFrame* frame = QylUtils::createIconSprite(kLinePicture)) setTexture(frame->texture());
+    if (const SpriteFrame* frame = QylUtils::createIconSprite(kLinePicture)) setTexture(&frame->texture());
 }
 
 void GalaxyGridBack::initLine() {

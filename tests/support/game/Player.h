@@ -31,6 +31,8 @@ public:
     void tap(const engine::Node* node);
     void tap(const LayoutHost& host, std::string_view path);
     void tapAt(engine::Point place);
+    /// Its cell of the galaxy map, which is first opened and brought there if need be.
+    void tapGalaxy(int galaxyId);
     /// The first building of a kind on the home planet or in the space port, whichever is on show. It is scrolled to
     /// the window's middle first. A producer that shows its bubble is collected by the first tap and selected by the
     /// next.

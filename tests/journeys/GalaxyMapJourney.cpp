@@ -1,0 +1,280 @@
+#include "App/MainViewCtrl.h"
+#include "Common/LocalizedString.h"
+#include "Common/QylUtils.h"
+#include "Common/Widgets/UIButton.h"
+#include "Net/Records/Corps.h"
+#include "UI/Galaxy/GalaxyCtrl.h"
+#include "UI/Galaxy/GalaxyGrid.h"
+#include "UI/MainUI/HudControls.h"
+#include "UI/MainUI/SwitchScreenUI.h"
+#include "engine/scene/Director.h"
+#include "sandbox/Neighbours.h"
+#include "tests/support/game/Journey.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kHome = sandbox::Player::kHomeGalaxy;
+constexpr int kMoveItem = 901;
+
+class GalaxyMapJourney : public Journey {
+protected:
+    using Galaxy = MSG_RESP_MAPAREA_TMP;
+
+    static GalaxyCtrl& map() { return *GalaxyCtrl::sharedGalaxyCtrl(); }
+
+    void openMap(const std::function<void(sandbox::World&)>& prepare = {}) {
+        start(Profile::Established, prepare);
+        while (!map().isRunning()) player.tap(hud().controls().viewSwitch->button());
+        letFill();
+    }
+    void letFill() {
+        pass(500ms);
+        while (map().isFilling()) pass(1s);
+        player.frames();
+    }
+    void tell(const auto& record) {
+        server.push(record);
+        pass(0s);
+    }
+    void dragBy(Point way) {
+        player.drag(Point(480, 330) - way / 2, Point(480, 330) + way / 2, 2, Player::Lift::AtRest);
+    }
+
+    std::vector<int> areasAskedFor() {
+        settle();
+        std::vector<int> areas;
+        while (const auto request = server.next<MSG_REQUEST_MAPAREA>()) {
+            for (const int area : request->areas) {
+                if (area != kNoArea) areas.push_back(area);
+            }
+        }
+        return areas;
+    }
+
+    /// How many of the pictures that a galaxy's cell has on show are that one.
+    static int shows(int galaxyId, std::string_view picture) {
+        const GalaxyGrid* cell = map().getEnterGalaxyById(galaxyId);
+        int count = 0;
+        for (const Sprite* sprite : visibleNodesOf<Sprite>()) {
+            const bool belongs = cell && (sprite == cell || sprite->parent()->parent() == cell);
+            count += belongs && sprite->frame() == QylUtils::createIconSprite(picture);
+        }
+        return count;
+    }
+    static int rangeSquares() {
+        return int(std::ranges::count_if(visibleNodesOf<ColorLayer>(), [](const ColorLayer* square) {
+            return square->contentSize() == Size(map().getGalaxyWidth(), map().getGalaxyWidth());
+        }));
+    }
+    static int vacancyNear(int galaxyId) {
+        while (!sandbox::isVacancy(++galaxyId) || galaxyId == kHome) continue;
+        return galaxyId;
+    }
+
+    /// Puts these galaxies, and no others, around the home.
+    void showOnly(const std::vector<Galaxy>& galaxies) {
+        map().goToGalaxy(kHome);
+        settle();
+        while (galaxyMap().getFrontMapData()) continue;
+        for (GalaxyGrid* cell : allCells()) cell->setFree();
+        MSG_RESP_MAPAREA area{.areaId = areaOfGalaxy(kHome)};
+        for (const Galaxy& galaxy : galaxies) appendEntry(area, galaxy);
+        tell(area);
+        letFill();
+    }
+    static std::vector<GalaxyGrid*> allCells() {
+        std::vector<GalaxyGrid*> cells;
+        for (Node* child : map().getMap()->children()) {
+            if (auto* cell = dynamic_cast<GalaxyGrid*>(child)) cells.push_back(cell);
+        }
+        return cells;
+    }
+    static Galaxy star(int right, int down) {
+        return {.ownerAccountId = 7,
+                .galaxyId = kHome + right * kGalaxySide + down,
+                .blackFlagMarker = 1,
+                .corpsLevel = Galaxy::kNoCorps,
+                .kind = GalaxyKind::SmallStar,
+                .relation = GalaxyRelation::Stranger};
+    }
+};
+
+TEST_F(GalaxyMapJourney, FillsAroundHomeAndAsksOnlyForNewAreas) {
+    openMap();
+    EXPECT_THAT(areasAskedFor(), ElementsAre(398, 399, 400, 440, 441, 442, 482, 483, 484));
+    EXPECT_TRUE(shows(kHome, "home_ico.png"));
+    EXPECT_EQ(rangeSquares(), 4);
+    EXPECT_TRUE(player.sees(sandbox::nearestNeighbour(0).name));
+    player.screenshot("galaxy/map");
+
+    dragBy({-100, 0});
+    EXPECT_THAT(areasAskedFor(), IsEmpty());
+    dragBy({-400, 0});
+    EXPECT_THAT(areasAskedFor(), ElementsAre(524, 525, 526));
+
+    // After a jump, a drag back into the area of the last drag still counts as a change.
+    map().goToGalaxy(kHome);
+    EXPECT_EQ(areasAskedFor().size(), 9u);
+    letFill();
+    const Point before = map().getMap()->position(), onHome = Player::middleOf(map().getEnterGalaxyById(kHome));
+    player.drag(onHome, onHome - Point(500, 0), 2, Player::Lift::AtRest);
+    EXPECT_EQ(map().getMap()->position(), before - Point(500, 0)) << "a drag may begin on a star";
+    EXPECT_THAT(areasAskedFor(), ElementsAre(524, 525, 526));
+
+    map().goToGalaxy(0, kGalaxySide - 1);
+    letFill();
+    EXPECT_EQ(map().getMap()->position(), Point());
+    player.screenshot("galaxy/corner");
+}
+
+TEST_F(GalaxyMapJourney, FollowsFightsTrucesAndFaces) {
+    openMap();
+    galaxyMap().enterGalaxy(kHome);
+    server.world()->galaxy.beginFight(kHome);
+    pass(0s);
+    EXPECT_TRUE(shows(kHome, "player_status1.png") && galaxyMap().visit.fighting);
+    server.world()->galaxy.endFight(kHome);
+    pass(0s);
+    EXPECT_FALSE(shows(kHome, "player_status1.png") || galaxyMap().visit.fighting);
+    galaxyMap().returnHome();
+
+    using enum enPlayerTimeQueueType;
+    const MSG_RESP_TIMEQUEUE_TEMP queues[] = {{He3Star, 600}, {enPlayerTimeQueueType{15}, 600}, {Truce, 3}};
+    server.world()->send(MSG_RESP_TIMEQUEUE{}, queues);
+    pass(0s);
+    EXPECT_TRUE(shows(kHome, "player_status2.png") && shows(kHome, "galaxy_he3_2.png"));
+    pass(4s);
+    EXPECT_FALSE(shows(kHome, "player_status2.png"));
+
+    areasAskedFor();
+    playerState().setRegisterName("Renamed");
+    playerState().setPlayerRoleInfo(playerState().getPlayerRoleInfo());
+    EXPECT_EQ(map().getEnterGalaxyById(kHome)->ownerName(), "Renamed");
+    EXPECT_THAT(areasAskedFor(), IsEmpty());
+    tell(MSG_RESP_OPERATECONSORTIABRO{.operation = MSG_RESP_OPERATECONSORTIABRO::Operation::Left});
+    EXPECT_EQ(areasAskedFor().size(), 9u);
+}
+
+TEST_F(GalaxyMapJourney, MovesHomeWithTheItemOrForPoints) {
+    openMap([](sandbox::World& world) {
+        for (const bool bound : {false, true}) {
+            while (world.items.take(kMoveItem, 1, bound)) continue;
+        }
+        world.items.give(kMoveItem, 1, false);
+    });
+    const int target = vacancyNear(kHome);
+    player.tapGalaxy(target);
+    pass(1s);
+    player.screenshot("galaxy/move-question");
+    player.tap("Cancel");
+    pass(1s);
+    EXPECT_FALSE(server.next<MSG_REQUEST_MOVEHOME>());
+
+    const auto askToMove = [&](int galaxyId) {
+        player.tapGalaxy(galaxyId);
+        player.tap("Confirm");
+        pass(1s);
+    };
+    server.world()->galaxy.beginFight(kHome);
+    askToMove(target);
+    EXPECT_EQ(next<MSG_REQUEST_MOVEHOME>().galaxyId, target);
+    EXPECT_EQ(lastToast(), LocalizedString("StarText8") + LocalizedString("StarText10"));
+    EXPECT_TRUE(map().getEnterGalaxyById(target)->isEmpty());
+
+    server.world()->galaxy.endFight(kHome);
+    askToMove(target);
+    EXPECT_EQ(next<MSG_REQUEST_MOVEHOME>().galaxyId, target);
+    letFill();
+    EXPECT_TRUE(shows(target, "home_ico.png"));
+    EXPECT_TRUE(map().getEnterGalaxyById(kHome)->isEmpty());
+
+    const int64_t points = playerState().stock(Resource::MallPoints);
+    askToMove(kHome);
+    EXPECT_FALSE(server.next<MSG_REQUEST_MOVEHOME>());
+    player.screenshot("galaxy/move-for-points");
+    player.tap("Pay");
+    letFill();
+    EXPECT_TRUE(shows(kHome, "home_ico.png"));
+    EXPECT_LT(playerState().stock(Resource::MallPoints), points);
+}
+
+TEST_F(GalaxyMapJourney, ReusedCellsShowOnlyTheirNewGalaxyAndNamesStayPlain) {
+    openMap();
+    std::vector<Galaxy> galaxies = {star(0, 0), star(-3, -1), star(-3, 1), star(0, -1), star(0, 1), star(-3, 0)};
+    galaxies[0].ownerName = "<b>100%</b>";
+    galaxies[0].corpsName = "銀河艦隊";
+    galaxies[0].corpsLevel = 0;
+    galaxies[0].corpsEmblem = 200;
+    galaxies[0].range = 100;
+    galaxies[1].ownerName = NameText::unterminated(std::string(32, 'W'));
+    galaxies[1].blackFlagMarker = 0;
+    galaxies[2].kind = GalaxyKind::ResourcePlanet;
+    galaxies[3].kind = GalaxyKind{99};
+    galaxies[4].starFace = Galaxy::StarFace{77};
+    galaxies[5].ownerAccountId = Galaxy::kNoOwner;
+    showOnly(galaxies);
+
+    for (const char* text : {"<b>100%</b>", "銀河艦隊", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "Resource Planet"})
+        EXPECT_TRUE(player.sees(text)) << text;
+    EXPECT_TRUE(shows(kHome, "corp_0.png") && !shows(kHome, "home_ico.png"));
+    EXPECT_EQ(rangeSquares(), 12);
+    const char* pictures[] = {"galaxy_normal_1.png", "black_flag.png",      "image_11.png",
+                              "galaxy_def.png",      "galaxy_normal_1.png", "galaxy_def.png"};
+    for (size_t i = 0; i < galaxies.size(); ++i) EXPECT_TRUE(shows(galaxies[i].galaxyId, pictures[i])) << i;
+    player.screenshot("galaxy/odd-names");
+
+    map().showEmptyGalaxy(false);
+    player.frames();
+    EXPECT_FALSE(shows(galaxies[5].galaxyId, "galaxy_def.png"));
+
+    // An area that is not among the nine is ignored.
+    MSG_RESP_MAPAREA late{.areaId = 5};
+    appendEntry(late, star(1, 2));
+    tell(late);
+    letFill();
+    EXPECT_FALSE(shows(late.entries[0].galaxyId, "galaxy_normal_1.png"));
+
+    for (const char* kind : {"normal", "funs", "metal", "he3", "all", "funds"}) {
+        for (const int size : {1, 2, 3}) EXPECT_TRUE(QylUtils::hasImage(concat("galaxy_", kind, '_', size, ".png")));
+    }
+}
+
+TEST_F(GalaxyMapJourney, CrossingTheGalaxyLeavesNothingBehind) {
+    openMap();
+    map().goToGalaxy(0, 200);
+    // Nothing is drawn on the way, which would only make it slow.
+    const auto cross = [&](float step) {
+        int drags = 0;
+        for (Point last(1, 1); last != map().getMap()->position(); ++drags) {
+            last = map().getMap()->position();
+            touches().dispatch(TouchPhase::Began, Point(480 - step / 2, 330), 0);
+            touches().dispatch(TouchPhase::Moved, Point(480 + step / 2, 330), 0);
+            touches().dispatch(TouchPhase::Ended, Point(480 + step / 2, 330), 0);
+            for (int frame = 0; frame < 6; ++frame) {
+                director().update(director().frameInterval());
+                if (frame == 0) settle();
+            }
+        }
+        letFill();
+        return drags;
+    };
+    letFill();
+    const size_t objects = Object::liveCount(), cells = allCells().size();
+    EXPECT_GT(cross(-700), 60);
+    EXPECT_EQ(map().getMap()->boundingBox().maxX(), windowSize.width);
+    EXPECT_FALSE(visibleNodesOf<GalaxyGrid>().empty());
+    cross(700);
+    EXPECT_EQ(map().getMap()->position().x, 0);
+
+    // Some 4000 galaxies have come and gone. Only a denser stretch than the first may have added cells.
+    constexpr size_t kMostCells = 9 * std::extent_v<decltype(MSG_RESP_MAPAREA::entries)>, kObjectsPerCell = 25;
+    const size_t cellsNow = allCells().size();
+    EXPECT_LE(cellsNow, kMostCells);
+    EXPECT_LE(Object::liveCount(), objects + (cellsNow - cells + 2) * kObjectsPerCell);
+}
+
+}  // namespace
