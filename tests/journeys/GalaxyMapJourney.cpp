@@ -151,9 +151,8 @@ TEST_F(GalaxyMapJourney, FollowsFightsTrucesAndFaces) {
     EXPECT_FALSE(shows(kHome, "player_status2.png"));
 
     areasAskedFor();
-    playerState().setRegisterName("Renamed");
-    playerState().setPlayerRoleInfo(playerState().getPlayerRoleInfo());
-    EXPECT_EQ(map().getEnterGalaxyById(kHome)->ownerName(), "Renamed");
+    tell(MSG_RESP_UPDATEPLAYERNAME{.name = "Renamed"});
+    EXPECT_TRUE(player.sees("Renamed"));
     EXPECT_THAT(areasAskedFor(), IsEmpty());
     tell(MSG_RESP_OPERATECONSORTIABRO{.operation = MSG_RESP_OPERATECONSORTIABRO::Operation::Left});
     EXPECT_EQ(areasAskedFor().size(), 9u);

@@ -75,6 +75,7 @@ bool GalaxyGrid::init() {
     addIcon("galaxyinfo_back.png", kPlatePlace)->setAnchor({0, 0});
     homeIcon_ = addIcon("home_ico.png", kHomePlace);
     flag_ = addIcon("player_status1.png", kFlagPlace);
+    levelBadge_ = addIcon("galaxyinfo_level.png", kLevelPlace);
     corpsIcon_ = addIcon("corp_1.png", kEmblemPlace);
     corpsIcon_->setScale(kEmblemWidth / std::max(kEmblemWidth, corpsIcon_->contentSize().width));
     HideGrid();
@@ -119,6 +120,7 @@ void GalaxyGrid::initCamp() { homeIcon_->setVisible(getIsHome()); }
 
 void GalaxyGrid::initCorpIco() {
     corpsIcon_->setVisible(record_.corpsLevel != record_.kNoCorps);
+    levelBadge_->setVisible(corpsIcon_->isVisible());
     if (!corpsIcon_->isVisible()) return;
     const int emblem = record_.corpsEmblem > kLastEmblem ? 0 : record_.corpsEmblem;
     corpsIcon_->setFrame(QylUtils::createIconSprite(concat("corp_", emblem, ".png")));

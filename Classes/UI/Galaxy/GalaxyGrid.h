@@ -59,6 +59,6 @@ private:
     std::string ownerName_;
     bool labelsBuilt_ = false, showEmpty_ = false;
     engine::Ref<engine::Node> panel_, range_;
-    engine::Ref<engine::Sprite> homeIcon_, corpsIcon_, flag_;
+    engine::Ref<engine::Sprite> homeIcon_, corpsIcon_, levelBadge_, flag_;
     engine::Ref<engine::Label> ownerLabel_, corpsLabel_, levelLabel_;
 };
