@@ -183,6 +183,7 @@ TEST_F(GalaxyMapJourney, MovesHomeWithTheItemOrForPoints) {
     EXPECT_EQ(next<MSG_REQUEST_MOVEHOME>().galaxyId, target);
     EXPECT_EQ(lastToast(), LocalizedString("StarText8") + LocalizedString("StarText10"));
     EXPECT_TRUE(map().getEnterGalaxyById(target)->isEmpty());
+    pass(5s);  // the refusal's banner slides away before the next picture
 
     server.world()->galaxy.endFight(kHome);
     askToMove(target);
