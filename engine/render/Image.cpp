@@ -19,6 +19,11 @@ void prepareDecoders() {
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
 
+// Surfaces share SDL's cache of pixel formats, which it guards with a spin lock that the thread sanitizer cannot
+// see. Making and freeing surfaces under one lock of ours keeps their order visible; the worker decodes one image
+// at a time in any case.
+std::mutex surfaces;
+
 }  // namespace
 
 std::optional<Image> Image::decode(std::string_view bytes) {
@@ -27,6 +32,7 @@ std::optional<Image> Image::decode(std::string_view bytes) {
         ~ThreadEnd() { SDL_TLSCleanup(); }
     } threadEnd;
     prepareDecoders();
+    const std::scoped_lock locked(surfaces);
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1), SDL_FreeSurface);
     if (!decoded) return std::nullopt;
     const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
@@ -39,6 +45,7 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 
 bool Image::savePng(const std::string& path) const {
     prepareDecoders();
+    const std::scoped_lock locked(surfaces);
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels.data()), width, height, 32,
