@@ -25,6 +25,8 @@ const char* __tsan_default_suppressions() {
            // So do the libraries that draw the art, whose locks are atomics of their own.
            "race:librsvg-2.so\n"
            "race:libcairo.so\n"
+           // The sandbox's HTTP server hands a connection between the threads of its pool inside its own library.
+           "race:libcpp-httplib.so\n"
            // Xlib and EGL take their locks and XCB's in both orders, on one thread.
            "deadlock:libxcb.so\n";
 }
