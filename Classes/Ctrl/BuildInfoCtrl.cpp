@@ -16,11 +16,11 @@ void raiseLevel(BuildInfoCtrl::Building& building) { building.level = saturated<
 }  // namespace
 
 void BuildInfoCtrl::Init() {
-    AddMsg(MSG_RESP_BUILDINFOFRIEND::kId);
     subscribe(this, &BuildInfoCtrl::do_MSG_RESP_BUILDCOMPLETE, &BuildInfoCtrl::do_MSG_RESP_CANCELBUILD,
               &BuildInfoCtrl::do_MSG_RESP_DELETEBUILD, &BuildInfoCtrl::do_MSG_RESP_SPEEDBUILDING,
               &BuildInfoCtrl::do_MSG_RESP_SPEEDFRIENDBUILDING, &BuildInfoCtrl::do_MSG_RESP_BUILDINGDEATHCOMPLETE,
-              &BuildInfoCtrl::do_MSG_RESP_MOVEBUILD, &BuildInfoCtrl::do_MSG_RESP_CONSORTIABUILDING);
+              &BuildInfoCtrl::do_MSG_RESP_MOVEBUILD, &BuildInfoCtrl::do_MSG_RESP_CONSORTIABUILDING,
+              &BuildInfoCtrl::do_MSG_RESP_BUILDINFOFRIEND);
 }
 
 void BuildInfoCtrl::SetBuildInfo(const MSG_RESP_BUILDINFO& list) {

@@ -68,6 +68,8 @@ private:
     void do_MSG_RESP_SPEEDFRIENDBUILDING(const MSG_RESP_SPEEDFRIENDBUILDING& answer);
     void do_MSG_RESP_MOVEBUILD(const MSG_RESP_MOVEBUILD& answer);
     void do_MSG_RESP_BUILDINGDEATHCOMPLETE(const MSG_RESP_BUILDINGDEATHCOMPLETE& notice);
+    /// A friend's planet: its screens read it themselves.
+    void do_MSG_RESP_BUILDINFOFRIEND(const MSG_RESP_BUILDINFOFRIEND&) {}
 
     Tally tallyOf(BuildingKind kind) const;
     void tally(const Building& building, bool isNew);

@@ -1,5 +1,7 @@
 #include "Ctrl/CEctypeInfoCtrl.h"
 
+#include "Ctrl/PlayerInfoCtrl.h"
+
 void CEctypeInfoCtrl::Init() {
     using Self = CEctypeInfoCtrl;
     subscribe(this, &Self::do_MSG_RESP_ECTYPESTATE, &Self::do_MSG_RESP_PASS_TOLLGATE, &Self::do_MSG_RESP_ECTYPEPASS,
@@ -39,6 +41,10 @@ void CEctypeInfoCtrl::do_MSG_RESP_ECTYPESTATE(const MSG_RESP_ECTYPESTATE& answer
     }
 }
 
+void CEctypeInfoCtrl::do_MSG_RESP_PASS_TOLLGATE(const MSG_RESP_PASS_TOLLGATE& answer) {
+    playerState().setTollgateId(answer.stageId);
+}
+
 void CEctypeInfoCtrl::do_MSG_RESP_ECTYPEPASS(const MSG_RESP_ECTYPEPASS&, std::span<const int32_t> passed) {
-    setEctypeId(passed.empty() ? -1 : *std::max_element(passed.begin(), passed.end()));
+    playerState().setEctypeId(passed.empty() ? -1 : *std::max_element(passed.begin(), passed.end()));
 }

@@ -43,7 +43,8 @@ private:
     enum class League { Out, Fighting, Waiting };
 
     void do_MSG_RESP_ECTYPESTATE(const MSG_RESP_ECTYPESTATE& answer);
-    void do_MSG_RESP_PASS_TOLLGATE(const MSG_RESP_PASS_TOLLGATE& answer) { setTollgateId(answer.stageId); }
+    /// Through the player-state controller, which keeps the stage in the role record too.
+    void do_MSG_RESP_PASS_TOLLGATE(const MSG_RESP_PASS_TOLLGATE& answer);
     void do_MSG_RESP_ECTYPEPASS(const MSG_RESP_ECTYPEPASS&, std::span<const int32_t> passed);
     void do_MSG_RESP_MATCHINFO(const MSG_RESP_MATCHINFO& answer) { matchInfo_ = answer; }
     void do_MSG_RESP_MATCHPAGE(const MSG_RESP_MATCHPAGE& answer) { matchPage_ = answer; }

@@ -29,18 +29,15 @@ int experienceToLeave(int commanderLevel) {
 }  // namespace
 
 void FrightInfoCtrl::Init() {
-    // These are read by the radar, the ships controller and the battle view.
-    for (const int id : {MSG_RESP_JUMPSHIPTEAMINFO::kId, MSG_RESP_JUMPSHIPTEAMCOMPLETE::kId,
-                         MSG_RESP_VIEWJUMPSHIPTEAM::kId, MSG_RESP_JUMPSHIPTEAMNOTICE::kId, MSG_RESP_FLIGHTSHIPTEAM::kId,
-                         MSG_RESP_FLIGHTSHIPTEAMOVER::kId, MSG_RESP_FIGHTINIT_BUILD::kId, MSG_RESP_FIGHTBOUTBEG::kId,
-                         MSG_RESP_FIGHTBOUTEND::kId, MSG_RESP_FIGHTSECTION::kId, MSG_RESP_FORTRESSSECTION::kId}) {
-        AddMsg(id);
-    }
     using Self = FrightInfoCtrl;
-    subscribe(this, &Self::do_MSG_RESP_BRUISESHIPINFO, &Self::do_MSG_RESP_SPEEDBRUISESHIP,
-              &Self::do_MSG_RESP_BRUISESHIPRELIVE, &Self::do_MSG_RESP_BRUISESHIPDELETE,
-              &Self::do_MSG_RESP_CANCELJUMPSHIPTEAM, &Self::do_MSG_RESP_BUILDINFO,
-              &Self::do_MSG_RESP_FIGHTINIT_SHIPTEAM, &Self::do_MSG_RESP_FIGHTRESULT);
+    subscribe(
+        this, &Self::do_MSG_RESP_BRUISESHIPINFO, &Self::do_MSG_RESP_SPEEDBRUISESHIP,
+        &Self::do_MSG_RESP_BRUISESHIPRELIVE, &Self::do_MSG_RESP_BRUISESHIPDELETE, &Self::do_MSG_RESP_CANCELJUMPSHIPTEAM,
+        &Self::do_MSG_RESP_BUILDINFO, &Self::do_MSG_RESP_FIGHTINIT_SHIPTEAM, &Self::do_MSG_RESP_FIGHTRESULT,
+        &Self::do_MSG_RESP_JUMPSHIPTEAMINFO, &Self::do_MSG_RESP_JUMPSHIPTEAMCOMPLETE,
+        &Self::do_MSG_RESP_VIEWJUMPSHIPTEAM, &Self::do_MSG_RESP_JUMPSHIPTEAMNOTICE, &Self::do_MSG_RESP_FLIGHTSHIPTEAM,
+        &Self::do_MSG_RESP_FLIGHTSHIPTEAMOVER, &Self::do_MSG_RESP_FIGHTINIT_BUILD, &Self::do_MSG_RESP_FIGHTBOUTBEG,
+        &Self::do_MSG_RESP_FIGHTBOUTEND, &Self::do_MSG_RESP_FIGHTSECTION, &Self::do_MSG_RESP_FORTRESSSECTION);
 }
 
 void FrightInfoCtrl::clear() {

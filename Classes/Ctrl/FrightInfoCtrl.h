@@ -57,6 +57,19 @@ private:
     void do_MSG_RESP_FIGHTINIT_SHIPTEAM(const MSG_RESP_FIGHTINIT_SHIPTEAM& fight);
     void do_MSG_RESP_FIGHTRESULT(const MSG_RESP_FIGHTRESULT& result);
 
+    // The radar, the ships controller and the battle view read these.
+    void do_MSG_RESP_JUMPSHIPTEAMINFO(const MSG_RESP_JUMPSHIPTEAMINFO&) {}
+    void do_MSG_RESP_JUMPSHIPTEAMCOMPLETE(const MSG_RESP_JUMPSHIPTEAMCOMPLETE&) {}
+    void do_MSG_RESP_VIEWJUMPSHIPTEAM(const MSG_RESP_VIEWJUMPSHIPTEAM&) {}
+    void do_MSG_RESP_JUMPSHIPTEAMNOTICE(const MSG_RESP_JUMPSHIPTEAMNOTICE&) {}
+    void do_MSG_RESP_FLIGHTSHIPTEAM(const MSG_RESP_FLIGHTSHIPTEAM&) {}
+    void do_MSG_RESP_FLIGHTSHIPTEAMOVER(const MSG_RESP_FLIGHTSHIPTEAMOVER&) {}
+    void do_MSG_RESP_FIGHTINIT_BUILD(const MSG_RESP_FIGHTINIT_BUILD&) {}
+    void do_MSG_RESP_FIGHTBOUTBEG(const MSG_RESP_FIGHTBOUTBEG&) {}
+    void do_MSG_RESP_FIGHTBOUTEND(const MSG_RESP_FIGHTBOUTEND&) {}
+    void do_MSG_RESP_FIGHTSECTION(const MSG_RESP_FIGHTSECTION&) {}
+    void do_MSG_RESP_FORTRESSSECTION(const MSG_RESP_FORTRESSSECTION&) {}
+
     static void onDelayRequestCommanderInfo(int commanderId);
     void countTowardsRatingPrompt();
     void creditCommanders(const MSG_RESP_FIGHTRESULT& result);

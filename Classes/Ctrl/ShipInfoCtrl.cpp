@@ -17,12 +17,6 @@ int BuildShipInfoTempEx::secondsLeft() const { return countedDown(order.remainin
 int ShipBodyUpgradeInfo::secondsLeft() const { return countedDown(remainingSeconds, storedAt); }
 
 void ShipInfoCtrl::Init() {
-    // These change nothing that is kept here.
-    for (const int id : {MSG_RESP_TARGETSHIPTEAM::kId, MSG_RESP_LOADSHIPTEAMALL::kId, MSG_RESP_GOTORESOURCESTAR::kId,
-                         MSG_RESP_UNIONFLAGSHIP::kId, MSG_RESP_UPGRADEFLAGSHIP::kId,
-                         MSG_RESP_COMMANDEREDITSHIPTEAM::kId, MSG_RESP_ECTYPESTATE::kId}) {
-        AddMsg(id);
-    }
     subscribe(this, &ShipInfoCtrl::do_MSG_RESP_CREATESHIPMODEL, &ShipInfoCtrl::do_MSG_RESP_SHIPMODELINFO,
               &ShipInfoCtrl::do_MSG_RESP_SHIPMODELINFODEL, &ShipInfoCtrl::do_MSG_RESP_TRADESHIPMODELINFO,
               &ShipInfoCtrl::do_MSG_RESP_CREATESHIPINFO, &ShipInfoCtrl::do_MSG_RESP_CREATESHIP,
@@ -37,7 +31,10 @@ void ShipInfoCtrl::Init() {
               &ShipInfoCtrl::do_MSG_RESP_LOADSHIPTEAM, &ShipInfoCtrl::do_MSG_RESP_UNLOADSHIPTEAM,
               &ShipInfoCtrl::do_MSG_SHIPTEAMHOLDGALAXY, &ShipInfoCtrl::do_MSG_RESP_JUMPGALAXYSHIP,
               &ShipInfoCtrl::do_MSG_RESP_SHIPTEAMINFO, &ShipInfoCtrl::do_MSG_RESP_TEAMMODELINFO,
-              &ShipInfoCtrl::do_MSG_RESP_VIEWJUMPSHIPTEAM);
+              &ShipInfoCtrl::do_MSG_RESP_VIEWJUMPSHIPTEAM, &ShipInfoCtrl::do_MSG_RESP_TARGETSHIPTEAM,
+              &ShipInfoCtrl::do_MSG_RESP_LOADSHIPTEAMALL, &ShipInfoCtrl::do_MSG_RESP_GOTORESOURCESTAR,
+              &ShipInfoCtrl::do_MSG_RESP_UNIONFLAGSHIP, &ShipInfoCtrl::do_MSG_RESP_UPGRADEFLAGSHIP,
+              &ShipInfoCtrl::do_MSG_RESP_EDITSHIPTEAM2, &ShipInfoCtrl::do_MSG_RESP_ECTYPESTATE);
 }
 
 void ShipInfoCtrl::clear() {

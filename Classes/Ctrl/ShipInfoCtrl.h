@@ -5,6 +5,8 @@
 #include "Net/Records/Fleets.h"
 #include "engine/core/Clock.h"
 
+struct MSG_RESP_ECTYPESTATE;
+
 /// An order of the production queue, and when its remaining time was true.
 struct BuildShipInfoTempEx {
     engine::clock::TimePoint storedAt;
@@ -158,6 +160,15 @@ private:
     void do_MSG_RESP_SHIPTEAMINFO(const MSG_RESP_SHIPTEAMINFO& details);
     void do_MSG_RESP_TEAMMODELINFO(const MSG_RESP_TEAMMODELINFO&, std::span<const TeamModel> templates);
     void do_MSG_RESP_VIEWJUMPSHIPTEAM(const MSG_RESP_VIEWJUMPSHIPTEAM& details);
+
+    // These change nothing that is kept here; their screens read them.
+    void do_MSG_RESP_TARGETSHIPTEAM(const MSG_RESP_TARGETSHIPTEAM&) {}
+    void do_MSG_RESP_LOADSHIPTEAMALL(const MSG_RESP_LOADSHIPTEAMALL&) {}
+    void do_MSG_RESP_GOTORESOURCESTAR(const MSG_RESP_GOTORESOURCESTAR&) {}
+    void do_MSG_RESP_UNIONFLAGSHIP(const MSG_RESP_UNIONFLAGSHIP&) {}
+    void do_MSG_RESP_UPGRADEFLAGSHIP(const MSG_RESP_UPGRADEFLAGSHIP&) {}
+    void do_MSG_RESP_EDITSHIPTEAM2(const MSG_RESP_COMMANDEREDITSHIPTEAM&) {}
+    void do_MSG_RESP_ECTYPESTATE(const MSG_RESP_ECTYPESTATE&) {}
 
     Designs ownDesigns_, deletedDesigns_, marketDesigns_, corpsDesigns_;
     std::vector<BuildShipInfoTempEx> queue_;

@@ -35,6 +35,7 @@ TEST_F(InstancesTest, ClearingKeepsOnlyTheChoiceOfFleets) {
     receive(Wire(1447, 20).i32(8, 46).i8(17, 2).i8(18, 3));
     instances().setLastFleets({4, 5});
     EXPECT_EQ(instances().getTollgateId(), 6);
+    EXPECT_EQ(role().lastStagePassed, 6) << "the stage mode reads it there";
     EXPECT_EQ(instances().GetMatchInfo().rankLevel, 2);
     EXPECT_EQ(instances().GetMatchInfo().matchesAvailable, 3);
 

@@ -1,3 +1,5 @@
+#include "Ctrl/GalaxyMapCtrl.h"
+#include "Ctrl/RadarInfoCtrl.h"
 #include "tests/support/game/OnlineTest.h"
 
 namespace {
@@ -38,6 +40,33 @@ TEST_F(PlayerOnlineTest, StartUpFillsTheStateAndAfterARestartEachMessageCountsOn
     for (const int id : {1100, 1224, 1318, 1418}) EXPECT_EQ(std::count(requests.begin(), requests.end(), id), 1) << id;
     net().get_MSG_REQUEST_SIGNIN();
     expectInStep();
+}
+
+TEST_F(PlayerOnlineTest, StartUpFillsEveryControllerAndEndsLoadingOnce) {
+    connect(server.addAccount(Profile::Established));
+    waitUntil([] { return !playerState().isLoading(); }, "the end of loading");
+    const std::vector<int> requests = sentIds();
+    for (const int id : {1017, 1100, 1224, 1318, 1418}) {
+        EXPECT_EQ(std::count(requests.begin(), requests.end(), id), 1) << id;
+    }
+
+    PlayerInfoCtrl& player = playerState();
+    const auto world = server.world();
+    ShipInfoCtrl& ships = player.GetShipInfoCtrl();
+    EXPECT_EQ(player.GetBulidInfoCtrl().buildings().size(), world->buildings.home.size());
+    EXPECT_GE(player.GetBulidInfoCtrl().getCivicCenterLevel(), 0);
+    EXPECT_EQ(player.getPlayerTechInfo().learned.size(), world->research.learned.size());
+    EXPECT_EQ(ships.GetAllShipModelInfo().size(), world->ships.designs.size());
+    EXPECT_EQ(ships.GetBodyInfo(), world->ships.learned[BlueprintKind::Hull]);
+    EXPECT_EQ(ships.GetShipArrageInfo().size(),
+              std::ranges::count_if(world->ships.stock, [](const auto& each) { return each.second > 0; }));
+    EXPECT_FALSE(ships.GetHomeGalaxyShipInfo().empty());
+    EXPECT_EQ(ships.GetTeamModelInfo().size(), 3u);
+    EXPECT_EQ(player.getEctypeId(), world->instances.passed.empty() ? -1 : std::ranges::max(world->instances.passed));
+    EXPECT_EQ(player.getTollgateId(), world->instances.stageId);
+    EXPECT_GT(player.getPlayerTaskInfo().count, 0);
+    EXPECT_EQ(galaxyMap().MAX_MAPAREAS(), radar().getTotalBlockCount() * 3600);
+    EXPECT_GT(radar().getTotalBlockCount(), 0);
 }
 
 TEST_F(PlayerOnlineTest, BagAndCurrenciesStayEqualToTheServers) {
