@@ -13,7 +13,11 @@ namespace {
 
 engine::Ref<ChatMsgDataMgr>& instance() { return engine::service<engine::Ref<ChatMsgDataMgr>>(); }
 
-ChatChannel filedUnder(ChatChannel channel) { return channel >= ChatChannel::System ? ChatChannel::World : channel; }
+/// Channels past the last, and the nonsense of negative ones, count as the world channel, so that a
+/// server cannot make the store keep a channel for every number.
+ChatChannel filedUnder(ChatChannel channel) {
+    return channel < ChatChannel::World || channel > ChatChannel::Team ? ChatChannel::World : channel;
+}
 
 /// Whether `other` belongs to the conversation of `line`, of whose two players one or both may be unknown.
 bool sameConversation(const MSG_CHAT_MESSAGE& line, const MSG_CHAT_MESSAGE& other) {

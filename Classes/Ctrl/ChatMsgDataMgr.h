@@ -19,7 +19,8 @@ struct ChatLineStored {
 };
 
 /// The latest lines of each chat channel, among them those that it makes from the game's events.
-/// Wherever a channel is taken, the system's announcements count as the world channel.
+/// Wherever a channel is taken, the system's announcements, and any number that is no channel, count as
+/// the world channel.
 class ChatMsgDataMgr : public engine::Object {
 public:
     using Lines = std::vector<SChatMsgMeta>;

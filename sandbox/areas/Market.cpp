@@ -23,7 +23,7 @@ Resource resourceOf(TradeCurrency currency) {
 int categoryOf(int itemId) {
     constexpr int kByBagPage[] = {2, 3, 1, 4};
     const int page = tables().FindFirstPropertyMapBySecond(Table::Props, itemId).integer("PackID");
-    return page < std::ssize(kByBagPage) ? kByBagPage[page] : -1;
+    return page >= 0 && page < std::ssize(kByBagPage) ? kByBagPage[page] : -1;
 }
 
 }  // namespace

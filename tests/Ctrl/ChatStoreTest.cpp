@@ -36,6 +36,12 @@ TEST_F(ChatStoreTest, KeepsTheLatestFortyLinesOfAChannel) {
     receive(line(5, 7));
     EXPECT_EQ(payload, std::string("\5\0\0\0\x2a\0\0\0", 8)) << "the channel as written, and no number given twice";
     EXPECT_EQ(chat().getMsgTotalCount(), 1);
+
+    for (const int nonsense : {-7, -1, 300}) receive(line(nonsense, 7));
+    EXPECT_EQ(chat().getSpecifyMsgCount(ChatChannel::World), 4) << "what is no channel is the world's";
+    receive(Wire(1454, 4));
+    const MSG_CHAT_MESSAGE made = chat().getMsgList(ChatChannel::World).back().record;
+    EXPECT_EQ(std::pair(+made.msgLength, +made.msgId), std::pair(424, 1600)) << "a line of its own is a whole record";
 }
 
 TEST_F(ChatStoreTest, GroupsWhispersAndMarksTheirSendersOnce) {

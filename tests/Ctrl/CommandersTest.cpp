@@ -193,4 +193,32 @@ TEST_F(OnlineCommandersTest, RecruitDrawAndDismiss) {
     EXPECT_FALSE(commanders().getCommanderBaseInfo(2));
 }
 
+TEST_F(OnlineCommandersTest, ACommanderLeadsAFleetUntilItIsDisbanded) {
+    logIn();
+    int commanderId = -1;
+    for (const auto& [id, summary] : commanders().GetCommanderAllBaseInfo()) {
+        if (summary.fleetId == kNoFleet && summary.state == kCommanderReady) commanderId = id;
+    }
+    ASSERT_NE(commanderId, -1) << "a commander who is free";
+    const auto& stock = playerState().GetShipInfoCtrl().GetShipArrageInfo();
+    const auto ships = std::find_if(stock.begin(), stock.end(), [](const auto& each) { return each.second.count > 0; });
+    ASSERT_NE(ships, stock.end());
+
+    commanders().ModifyCommandShipTeam(kNoFleet, "Vanguard", {{ships->second}}, commanderId, 0, 0, 0);
+    settle();
+    const int fleetId = commanders().GetBaseInfoById(commanderId)->fleetId;
+    ASSERT_NE(fleetId, kNoFleet);
+    EXPECT_EQ(fleetId, server.world()->commanders.find(commanderId)->fleetId);
+    commanders().requestUpdateCommmanderInfo(commanderId, true);
+    settle();
+    EXPECT_EQ(commanders().getRelateCommanderInfo(fleetId), commanders().GetInfoExById(commanderId));
+
+    commanders().DeteleCommandShip(fleetId);
+    settle();
+    EXPECT_EQ(commanders().GetBaseInfoById(commanderId)->fleetId, kNoFleet);
+    EXPECT_EQ(commanders().GetInfoById(commanderId)->fleetId, kNoFleet);
+    EXPECT_FALSE(commanders().getRelateCommanderBaseInfo(fleetId));
+    EXPECT_EQ(server.world()->commanders.find(commanderId)->fleetId, kNoFleet);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
 using CorpsTest = StateTest;
 
 CConsortiaInfoCtrl& corps() { return playerState().GetConsortiaInfoCtrl(); }
@@ -51,6 +53,46 @@ TEST_F(CorpsTest, UpgradesAndPurchasesNeverLeaveLessThanNothing) {
     EXPECT_EQ(own().memberLimit, 60);
     EXPECT_EQ(own().ownPoints, 0);
     EXPECT_EQ(resources().metal, 0u);
+}
+
+TEST_F(CorpsTest, AFoundingIsPaidWithACharterOrItsPrice) {
+    resources().mallPoints = 1000;
+    playerState().GetPropsInfoCtrl().AddPropsCount(kCorpsCharterItem, 1, true);
+    posted();
+    receive(Wire(1555, 14).i32(4, 5).i8(12, 1).i8(13, 1));
+    EXPECT_THAT(posted(), IsEmpty()) << "a refusal";
+    EXPECT_EQ(corps().corpsId(), -1);
+
+    receive(Wire(1555, 14).i32(4, 5).i8(13, 1));
+    EXPECT_THAT(posted(), ElementsAre(MSG_LOCAL_ROLEINFO, MSG_LOCAL_PROPS_CHANGED));
+    EXPECT_EQ(std::tuple(corps().corpsId(), role().corpsId, +role().corpsJob, +role().corpsShopLevel),
+              std::tuple(5, 5, kCorpsLeaderJob, kFacilityNotBuilt));
+    EXPECT_EQ(playerState().GetPropsInfoCtrl().getBagPropsNum(), 0);
+
+    receive(Wire(1555, 14).i32(4, 6).i8(13, -1));
+    EXPECT_THAT(posted(), ElementsAre(MSG_LOCAL_ROLEINFO, MSG_LOCAL_RESOURCE_CHANGED));
+    EXPECT_EQ(resources().mallPoints,
+              1000u - tables().FindPropertyMapBySecond(Table::Props, kCorpsCharterItem).integer("Cash"));
+}
+
+TEST_F(CorpsTest, ACompletedUpgradeRaisesOnlyItsFacility) {
+    receive(Wire(1557, 840).i32(4, 9).i8(779, 2).i8(782, -1).i8(783, -1).i32(788, 30));
+    const auto complete = [this](int facility) {
+        receive(Wire(1595, 20).i32(4, facility).i32(12, 5).i8(16, 1).i8(17, 0).i8(18, 3).i8(19, 4));
+    };
+    complete(1);
+    EXPECT_EQ(std::tuple(own().upgradeSeconds, +own().level, +own().warehouseLevel, +own().mergingLevel),
+              std::tuple(0, 2, 0, -1));
+    EXPECT_EQ(role().warehouseCapacity, 5);
+    complete(2);
+    complete(3);
+    EXPECT_EQ(std::tuple(+own().mergingLevel, +role().corpsMergingLevel, corps().facilityLevel(CorpsFacility::Shop)),
+              std::tuple(3, 3, 4));
+    EXPECT_EQ(+own().level, 2);
+    complete(0);
+    EXPECT_EQ(+own().level, 1);
+    EXPECT_EQ(+own().memberLimit, facilityRow(CorpsFacility::Corps, 1).integer("Number"));
+    EXPECT_EQ(+own().planetLimit, facilityRow(CorpsFacility::Corps, 1).integer("Quantity"));
 }
 
 }  // namespace

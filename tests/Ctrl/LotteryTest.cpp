@@ -35,6 +35,14 @@ TEST_F(LotteryTest, ChargesEachDrawAndCreditsItsPrize) {
     EXPECT_EQ(resources().vouchers, 85);
 }
 
+TEST_F(LotteryTest, AnyOtherPrizeIsAnItemAndBothRecordsAreStillAnnounced) {
+    for (const int prize : {0, 5}) receive(draw(kPlayerId, 0, prize).i32(60, 912).i32(64, 3).i32(88, 1));
+    EXPECT_THAT(posted(), ElementsAre(MSG_LOCAL_PROPS_CHANGED, MSG_LOCAL_RESOURCE_CHANGED, MSG_LOCAL_ROLEINFO,
+                                      MSG_LOCAL_RESOURCE_CHANGED, MSG_LOCAL_ROLEINFO));
+    EXPECT_EQ(playerState().GetPropsInfoCtrl().GetBagProps().count(912, true), 6);
+    EXPECT_EQ(toWire(resources()), toWire(MSG_RESP_PLAYERRESOURCE{}));
+}
+
 TEST_F(LotteryTest, IgnoresAnotherPlayersDrawAndAShortRecord) {
     receive(draw(kPlayerId + 1, 0, 2));
     receive(Wire(1083, 60).i32(4, kPlayerId));

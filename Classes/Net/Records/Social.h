@@ -37,9 +37,12 @@ struct [[gnu::packed]] MSG_CHAT_MESSAGE : MsgHead {
     FixedText<64> addresseeName{};
     FixedText<256> text{};
 
-    /// Takes another line's fields, and ends each text within its own.
+    /// Takes another line's fields, and ends each text within its own. The header is always that of a
+    /// whole record, as a line that the store made itself has none.
     void copy(const MSG_CHAT_MESSAGE& other) {
         *this = other;
+        msgLength = sizeof(MSG_CHAT_MESSAGE);
+        msgId = kId;
         senderName = other.senderName.view();
         addresseeName = other.addresseeName.view();
         text = other.text.view();
