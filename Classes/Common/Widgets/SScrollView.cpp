@@ -176,9 +176,12 @@ void SScrollView::onTouchEnded(Touch& touch) {
     finger_ = nullptr;
     touching_ = false;
     listUp(touch);
+    const auto [min, max] = range();
     if (samples_.size() == kFlingSamples) {
-        const auto [min, max] = range();
         motion_.listAction(offset_, min, max, samples_.back() - samples_.front());
+    } else if (offset_ < min || offset_ > max) {
+        // Too quick for a fling, but it must not stay stretched past an end.
+        motion_.listAction(offset_, min, max, 0);
     }
     if (!dragged_ && scrollTap_) scrollTapped(this, {});
 }
