@@ -46,6 +46,18 @@ TEST(ScrollMotion, LocatesInThirtyFramesAndFlingsSettleOnTheBoundThatTheyPass) {
     }
 }
 
+TEST(ScrollRange, ClampsAndMeasuresOvershootInWholePoints) {
+    const struct {
+        float value, bound1, bound2;
+        int within, beyond;
+    } cases[] = {
+        {50.7f, 0, 100, 50, 0}, {-30.5f, 100, 0, 0, -30}, {250.9f, 0, 200, 200, 50}, {-900, 0, -800, -800, -100}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(SScrollView::getMaxMin(each.value, each.bound1, each.bound2), each.within) << each.value;
+        EXPECT_EQ(SScrollView::getOffset(each.value, each.bound1, each.bound2), each.beyond) << each.value;
+    }
+}
+
 TEST_F(ScrollViewTest, ADragStretchesPastTheEndsAndOnlyAStillFingerTaps) {
     auto* view = add<WhiteView>();
     int taps = 0;
