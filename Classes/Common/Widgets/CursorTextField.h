@@ -40,6 +40,7 @@ public:
     // The text. Setting it calls nobody.
 
     const std::string& getString() const { return text_; }
+    const std::string& getContentText() const { return text_; }
     void setString(std::string_view text);
     void clear() { setString(""); }
     const std::string& getPlaceHolder() const { return placeholder_; }

@@ -73,6 +73,14 @@ SScrollView::Range SScrollView::range() const {
     return isVertical() ? Range{0, excess} : Range{-excess, 0};
 }
 
+int SScrollView::getMaxMin(float value, float bound1, float bound2) {
+    return static_cast<int>(std::clamp(value, std::min(bound1, bound2), std::max(bound1, bound2)));
+}
+
+int SScrollView::getOffset(float value, float bound1, float bound2) {
+    return static_cast<int>(value - std::clamp(value, std::min(bound1, bound2), std::max(bound1, bound2)));
+}
+
 void SScrollView::setRealPoint(float offset, bool notify, bool elastic) {
     if (!content_) return;
     const bool changed = std::exchange(offset_, offset) != offset;
@@ -176,9 +184,12 @@ void SScrollView::onTouchEnded(Touch& touch) {
     finger_ = nullptr;
     touching_ = false;
     listUp(touch);
+    const auto [min, max] = range();
     if (samples_.size() == kFlingSamples) {
-        const auto [min, max] = range();
         motion_.listAction(offset_, min, max, samples_.back() - samples_.front());
+    } else if (offset_ < min || offset_ > max) {
+        // Too quick for a fling, but it must not stay stretched past an end.
+        motion_.listAction(offset_, min, max, 0);
     }
     if (!dragged_ && scrollTap_) scrollTapped(this, {});
 }

@@ -59,6 +59,10 @@ public:
     float getMaxPoint() const { return range().max; }
     bool judgeIsMin(float offset) const { return offset <= getMinPoint(); }
     bool judugIsMax(float offset) const { return offset >= getMaxPoint(); }
+    /// The value within the two bounds, which may come in either order, in whole points.
+    static int getMaxMin(float value, float bound1, float bound2);
+    /// How far the value lies beyond the nearer bound, in whole points: below 0 under both, 0 between them.
+    static int getOffset(float value, float bound1, float bound2);
 
     /// An animated scroll always notifies.
     void scrollToBegin(bool animated = false, bool notify = true);

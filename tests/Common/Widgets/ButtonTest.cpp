@@ -161,6 +161,26 @@ TEST_F(ButtonTest, TouchAreas) {
     EXPECT_EQ(stretched->frameRectForTouch(), Rect());
 }
 
+TEST_F(ButtonTest, EnablingANineSliceButtonRestoresItsLabelsColourAndTouches) {
+    SScale9Button* button = nineSlice();
+    button->setLabel("Go");
+    EXPECT_EQ(button->label()->color(), (Color{235, 254, 255}));
+    button->setLabelColor({250, 180, 40});
+    button->Enabled(false);
+    EXPECT_EQ(button->label()->color(), (Color{160, 160, 160}));
+    button->setTouchEnabled(false);
+    button->Enabled(true);
+    EXPECT_EQ(button->label()->color(), (Color{250, 180, 40}));
+    tap(kHere);
+    button->setGrayMode(true);
+    button->setGrayMode(false);
+    EXPECT_EQ(button->label()->color(), (Color{235, 254, 255}));
+    button->setTouchEnabled(false);
+    button->setPriority(-90);
+    tap(kHere);
+    EXPECT_EQ(calls, Calls(2));
+}
+
 TEST_F(ButtonTest, ANineSliceButtonShrinksAboutItsMiddleWhateverItsAnchor) {
     SScale9Button* button = nineSlice();
     button->setDownScale(0.5);

@@ -36,7 +36,7 @@ TEST_F(PopupsTest, AModalLayerBlocksWhatIsBehindItOrReportsATouchOutside) {
 TEST_F(PopupsTest, AComboBoxReportsChangesOnlyAndReachesItsLastEntry) {
     auto* box = loadGallery("Inputs").control<ComboBox>("6");
     int changes = 0;
-    box->setSeclectChangFunc({box, [&] { ++changes; }});
+    box->setSeclectChangFunc({box, [&](Node* sender, const TapData&) { changes += sender == box ? 1 : 100; }});
     box->setSelectItemByTag(99, true);
     EXPECT_EQ(box->currentItemTag(), ComboBox::kNone);
     const Point frame = box->getRect().center();

@@ -46,6 +46,18 @@ TEST(ScrollMotion, LocatesInThirtyFramesAndFlingsSettleOnTheBoundThatTheyPass) {
     }
 }
 
+TEST(ScrollRange, ClampsAndMeasuresOvershootInWholePoints) {
+    const struct {
+        float value, bound1, bound2;
+        int within, beyond;
+    } cases[] = {
+        {50.7f, 0, 100, 50, 0}, {-30.5f, 100, 0, 0, -30}, {250.9f, 0, 200, 200, 50}, {-900, 0, -800, -800, -100}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(SScrollView::getMaxMin(each.value, each.bound1, each.bound2), each.within) << each.value;
+        EXPECT_EQ(SScrollView::getOffset(each.value, each.bound1, each.bound2), each.beyond) << each.value;
+    }
+}
+
 TEST_F(ScrollViewTest, ADragStretchesPastTheEndsAndOnlyAStillFingerTaps) {
     auto* view = add<WhiteView>();
     int taps = 0;
@@ -74,7 +86,7 @@ TEST_F(ScrollViewTest, ADragStretchesPastTheEndsAndOnlyAStillFingerTaps) {
     EXPECT_EQ(view->getRealPoint(), -800);
 }
 
-TEST_F(ScrollViewTest, ATouchThatIsCancelledOrEndsHiddenLeavesItFree) {
+TEST_F(ScrollViewTest, ATouchThatIsCancelledEndsHiddenOrFlicksLeavesItFree) {
     auto* view = add<WhiteView>();
     for (const bool cancels : {true, false}) {
         player.press({200, 350});
@@ -85,6 +97,14 @@ TEST_F(ScrollViewTest, ATouchThatIsCancelledOrEndsHiddenLeavesItFree) {
         frames(200);
         EXPECT_EQ(view->getRealPoint(), 0);
     }
+    // Two frames are too few for a fling, but not a reason to stay stretched.
+    touches().dispatch(TouchPhase::Began, {200, 350});
+    touches().dispatch(TouchPhase::Moved, {200, 250});
+    frames();
+    touches().dispatch(TouchPhase::Ended, {200, 250});
+    EXPECT_EQ(view->getContent()->position().y, -50);
+    frames(200);
+    EXPECT_EQ(view->getRealPoint(), 0);
 }
 
 TEST_F(ScrollViewTest, ClipsRightUnderScaledAndMirroredAncestors) {
@@ -165,7 +185,7 @@ TEST_F(PageScrollerTest, ALongSwipeTurnsThePageRoundTheEnds) {
     EXPECT_EQ(turns, (std::vector{3, 0, 1, 2}));
 }
 
-TEST_F(PageScrollerTest, ASwipeOrACancelTapsNoButtonAndBlocksNothing) {
+TEST_F(PageScrollerTest, ASwipeACancelOrAHiddenEndTapsNoButtonAndBlocksNothing) {
     fill(2);
     auto* button = SScale9Button::createWithFrame("button_main_01.png");
     int taps = 0;
@@ -183,6 +203,11 @@ TEST_F(PageScrollerTest, ASwipeOrACancelTapsNoButtonAndBlocksNothing) {
         EXPECT_EQ(pageAt(travel < 0 ? 950 : 10), 1);
         touches().cancelAll();
     }
+    player.press({480, 320});
+    stage().setVisible(false);
+    touches().dispatch(TouchPhase::Ended, {480, 320});
+    stage().setVisible(true);
+    EXPECT_FALSE(button->isPressed());
     swipe(-200);
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(turns, std::vector{1});
