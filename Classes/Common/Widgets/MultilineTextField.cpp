@@ -1,7 +1,5 @@
 #include "Common/Widgets/MultilineTextField.h"
 
-#include <algorithm>
-
 #include "Common/QylUtils.h"
 #include "Common/Widgets/SButtonList.h"
 
@@ -17,17 +15,6 @@ std::string_view firstCharacter(std::string_view text) {
     size_t end = 1;
     while (end < text.size() && (text[end] & 0xC0) == 0x80) ++end;
     return text.substr(0, end);
-}
-
-/// Moves a line's end from inside a word back to the last blank, or on past a blank that follows it.
-size_t lineEnd(std::string_view text, size_t end) {
-    if (end == text.size()) return end;
-    if (text[end] == ' ') return end + 1;
-    const size_t blank = text.rfind(' ', end);
-    // Scripts of three bytes a character, such as Chinese, break anywhere.
-    const auto breaksAnywhere = [](unsigned char byte) { return byte >= 0xE0; };
-    if (blank == text.npos || std::ranges::any_of(text.substr(blank + 1, end - blank), breaksAnywhere)) return end;
-    return blank + 1;
 }
 
 }  // namespace
@@ -76,7 +63,7 @@ void MultilineTextField::wrap(std::string_view piece) {
         while (!line.empty() && widthOf(line) >= room) dropLastCharacter(line);
         if (line.empty()) line = firstCharacter(piece);
         const bool full = line.size() < piece.size() || line.size() == budget;
-        lines_.back() = piece.substr(0, lineEnd(piece, line.size()));
+        lines_.back() = line;
         piece.remove_prefix(lines_.back().size());
         if (full) lines_.emplace_back();
     }

@@ -140,9 +140,15 @@ TEST_F(TextFieldsTest, EscapeIsTheFieldsOnceEvenWithoutASoftKeyboard) {
     EXPECT_EQ(early->backs + late->backs, 2);
 }
 
-TEST_F(TextFieldsTest, LinesBreakBetweenWordsWhetherTypedOrSet) {
+TEST_F(TextFieldsTest, LinesAreCutAtTheFieldsWidthWhetherTypedOrSet) {
     const std::string text = "three cruisers were seen near the outer belt, so send whatever you can spare";
     auto* field = addField<MultilineTextField>();
+    const Ref<Label> ruler = make<Label>("", field->getFontName(), field->getFontSize());
+    const auto width = [&](const std::string& line) {
+        ruler->setText(line);
+        return ruler->contentSize().width;
+    };
+    const float room = field->contentSize().width - 3 - 4;  // the text's offset and the cursor's width
     field->openIME();
     for (const bool typed : {true, false}) {
         typed ? player.type(text) : field->setString(text);
@@ -150,13 +156,19 @@ TEST_F(TextFieldsTest, LinesBreakBetweenWordsWhetherTypedOrSet) {
         std::string shown;
         for (const auto& line : field->lines()) {
             shown += line;
-            EXPECT_TRUE(shown == text || line.ends_with(' ')) << line;
-            EXPECT_FALSE(line.starts_with(' ')) << line;
+            EXPECT_FALSE(line.empty());
+            EXPECT_LT(width(line), room) << line;
         }
         EXPECT_EQ(shown, text);
     }
-    field->setString("a 星河星河星河星河星河星河星河");
-    EXPECT_TRUE(field->lines().front().starts_with("a 星河"));
+    field->setString("星河星河星河星河星河星河星河星河星河星河星河星河星河星河");
+    std::string shown;
+    for (const auto& line : field->lines()) {
+        EXPECT_EQ(line.size() % 3, 0u) << "a character was split";
+        shown += line;
+    }
+    EXPECT_GT(field->lines().size(), 1u);
+    EXPECT_EQ(shown, "星河星河星河星河星河星河星河星河星河星河星河星河星河星河");
 }
 
 TEST_F(TextFieldsTest, LinesStayInStepWithTheText) {
