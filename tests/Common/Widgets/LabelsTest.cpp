@@ -252,6 +252,16 @@ TEST_F(Labels, AMarqueeRunsRoundInsideItsBoxUntilStopped) {
     pass(1);
     EXPECT_TRUE(text->isVisible() && !wordsOf(marquee)[1]->isVisible());
     EXPECT_EQ(text->boundingBox().origin, Point(100 - text->contentSize().width, 0));
+
+    // Once the copy exists, a text exactly as wide as the box runs too, and stopping it stops the clock.
+    marquee->setDimensions({text->contentSize().width, 40});
+    marquee->setWrapAnimateEnabled(true);
+    pass(1.05f);
+    EXPECT_NEAR(text->boundingBox().minX(), -30, 3);
+    marquee->stopAnimation();
+    const Point stopped = text->position();
+    pass(1);
+    EXPECT_EQ(text->position(), stopped);
 }
 
 TEST_F(Labels, ARichTextElementAddsItsRelativeSize) {
