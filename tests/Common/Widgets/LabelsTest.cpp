@@ -217,6 +217,23 @@ TEST_F(Labels, HtmlFontsNestAndTheOldestEntryMakesWay) {
     EXPECT_EQ(textOf(view), "fg");
 }
 
+TEST_F(Labels, AnHtmlPieceOfTwentyBytesIsSplitAndAShorterOneMovesWhole) {
+    const std::string first = repeated("i", 40);
+    for (const int bytes : {19, 20}) {
+        const std::string piece = " " + repeated("i", bytes - 1);
+        const auto width = [](const std::string& text) { return make<Label>(text, "MagistralC")->contentSize().width; };
+        // Half the piece fits beside the first word.
+        auto* view = html(first + piece, static_cast<int>(5 + width(first) + width(piece) / 2));
+        const auto words = wordsOf(view);
+        ASSERT_GE(words.size(), 2u);
+        EXPECT_EQ(words[1]->position().y < words[0]->position().y, bytes < 20) << bytes;
+        EXPECT_EQ(textOf(view), first + piece);
+        view->resize(200, 100);
+        EXPECT_EQ(view->getContent()->children().size(), 1u);
+        stage().removeAllChildren();
+    }
+}
+
 TEST_F(Labels, AnHtmlLinkAnswersOnlyATapWhereItIsSeen) {
     auto* view = html("<a href='x'>link</a> <a href=''>dead</a>" + repeated("<br/>line", 9));
     const auto words = wordsOf(view);
