@@ -163,6 +163,11 @@ TEST_F(Labels, RichTextTalksAWordAFrame) {
     EXPECT_TRUE(words[1]->isVisible() && !label->isTalkEnd());
     frames(3);
     EXPECT_EQ(ends, 1);
+
+    label->TalkText("<br/>");
+    frames();
+    EXPECT_TRUE(label->isTalkEnd());
+    EXPECT_EQ(ends, 2);
 }
 
 TEST_F(Labels, EscapedTextNeverBecomesMarkup) {
