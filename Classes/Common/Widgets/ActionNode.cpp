@@ -70,7 +70,7 @@ void ActionNode::onExit() {
 ActionIconScan::ActionIconScan() {
     constexpr int kWidestFrom = 5;
     for (int i = 0; i < kLines; ++i) {
-        Sprite* line = lines_[i] = QylUtils::createSprite("NullFrame.png");
+        Sprite* line = lines_[i] = QylUtils::createSprite("icon_scan_line.png");
         line->setPosition({-55, -26 - 4 * i});
         line->setOpacity(kDim);
         line->setScaleX(0.8f + 0.7f * std::min({i, kLines - 1 - i, kWidestFrom}));

@@ -19,6 +19,7 @@ constexpr float kLeading = 2;  // a line is that much higher than its font
 constexpr float kCenteringLeading = 3;
 constexpr size_t kLongestWholeRun = 20;  // in the languages that wrap by words
 constexpr float kSpareBytes = 2;         // kept back from the estimate of what fits
+constexpr size_t kMeasuredFirst = 32;    // bytes
 constexpr int kImageGap = 8, kLargestImage = 4096;
 constexpr float kLargestPosition = 1e9f;
 
@@ -169,9 +170,15 @@ private:
         const bool cuts =
             (GetCurrentLanguage() == Language::Chinese && !label_.keepsWords_) || run.size() > kLongestWholeRun;
         while (!run.empty()) {
-            const std::string_view part = markup::head(run, markup::kLongestRun);
+            const float room = width_ - (pen_.x + indent_);
+            // Most of an endless word goes to later lines, so its head is measured first.
+            std::string_view part = markup::head(run, kMeasuredFirst);
             const auto word = make<Label>(part, fontName_, fontSize_);
-            const float width = word->contentSize().width, room = width_ - (pen_.x + indent_);
+            if (part.size() < run.size() && word->contentSize().width <= room) {
+                part = markup::head(run, markup::kLongestRun);
+                word->setText(part);
+            }
+            const float width = word->contentSize().width;
             const bool freshLine = pen_.x == 0;
             if (width <= room || !cuts) {
                 if (width > room && !freshLine) _NewLine();

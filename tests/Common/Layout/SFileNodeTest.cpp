@@ -57,4 +57,22 @@ TEST_F(SFileNodeTest, AMissingLayoutIsTriedOnceAndNeverFilled) {
     EXPECT_TRUE(log.takeErrors().find("Nowhere.xml") != std::string::npos);
 }
 
+TEST_F(SFileNodeTest, ALabelIsFilledFromTheTextItHadWhenCached) {
+    overridePack(
+        {{"xml/UI/Dialog/Panel.xml", R"(<Layer><Node ID="11"><LabelTTF ID="1" Text="Lv.%d"/></Node></Layer>)"}});
+    auto* panel = add<Panel>("Panel.xml");
+    frames();
+    auto* level = panel->control<engine::Label>("11/1");
+    EXPECT_FALSE(panel->UpdateLabelFormat(level, 12));
+    EXPECT_EQ(level->text(), "Lv.%d");
+    panel->CacheLabelFormat(level);
+    EXPECT_TRUE(panel->UpdateLabelFormat(level, 12));
+    EXPECT_EQ(level->text(), "Lv.12");
+    panel->CacheLabelFormat(level);
+    EXPECT_TRUE(panel->UpdateLabelFormat(level, 7));
+    EXPECT_EQ(level->text(), "Lv.12");
+    EXPECT_FALSE(panel->FindControl("11/2"));
+    EXPECT_FALSE(panel->FindControl("12/1"));
+}
+
 }  // namespace

@@ -51,8 +51,11 @@ TEST_F(IconsTest, TheGalleryShowsIconsAndAToast) {
     cost->setPosition({640, 132});
     page.addChild(cost);
     page.onTap("3", [] { Alert::getInstance()->show("The cargo has been moved to your warehouse."); });
+    ActionNode* scan = page.control<ActionNode>("5");
+    scan->startAction();
     waitForPictures();
     player.pass(1s);
+    player.waitFor([scan] { return dynamic_cast<Sprite&>(*scan->children()[6]).opacity() == 255; });
     player.screenshot("gallery/icons");
     EXPECT_TRUE(player.sees("12K"));
 

@@ -163,6 +163,11 @@ TEST_F(Labels, RichTextTalksAWordAFrame) {
     EXPECT_TRUE(words[1]->isVisible() && !label->isTalkEnd());
     frames(3);
     EXPECT_EQ(ends, 1);
+
+    label->TalkText("<br/>");
+    frames();
+    EXPECT_TRUE(label->isTalkEnd());
+    EXPECT_EQ(ends, 2);
 }
 
 TEST_F(Labels, EscapedTextNeverBecomesMarkup) {
@@ -217,6 +222,23 @@ TEST_F(Labels, HtmlFontsNestAndTheOldestEntryMakesWay) {
     EXPECT_EQ(textOf(view), "fg");
 }
 
+TEST_F(Labels, AnHtmlPieceOfTwentyBytesIsSplitAndAShorterOneMovesWhole) {
+    const std::string first = repeated("i", 40);
+    for (const int bytes : {19, 20}) {
+        const std::string piece = " " + repeated("i", bytes - 1);
+        const auto width = [](const std::string& text) { return make<Label>(text, "MagistralC")->contentSize().width; };
+        // Half the piece fits beside the first word.
+        auto* view = html(first + piece, static_cast<int>(5 + width(first) + width(piece) / 2));
+        const auto words = wordsOf(view);
+        ASSERT_GE(words.size(), 2u);
+        EXPECT_EQ(words[1]->position().y < words[0]->position().y, bytes < 20) << bytes;
+        EXPECT_EQ(textOf(view), first + piece);
+        view->resize(200, 100);
+        EXPECT_EQ(view->getContent()->children().size(), 1u);
+        stage().removeAllChildren();
+    }
+}
+
 TEST_F(Labels, AnHtmlLinkAnswersOnlyATapWhereItIsSeen) {
     auto* view = html("<a href='x'>link</a> <a href=''>dead</a>" + repeated("<br/>line", 9));
     const auto words = wordsOf(view);
@@ -252,6 +274,16 @@ TEST_F(Labels, AMarqueeRunsRoundInsideItsBoxUntilStopped) {
     pass(1);
     EXPECT_TRUE(text->isVisible() && !wordsOf(marquee)[1]->isVisible());
     EXPECT_EQ(text->boundingBox().origin, Point(100 - text->contentSize().width, 0));
+
+    // Once the copy exists, a text exactly as wide as the box runs too, and stopping it stops the clock.
+    marquee->setDimensions({text->contentSize().width, 40});
+    marquee->setWrapAnimateEnabled(true);
+    pass(1.05f);
+    EXPECT_NEAR(text->boundingBox().minX(), -30, 3);
+    marquee->stopAnimation();
+    const Point stopped = text->position();
+    pass(1);
+    EXPECT_EQ(text->position(), stopped);
 }
 
 TEST_F(Labels, ARichTextElementAddsItsRelativeSize) {
