@@ -145,6 +145,41 @@ TEST_F(AudioPlayerTest, SwitchesSilenceAtOnceAndAreRemembered) {
     EXPECT_EQ(player().getEffectVolume(), 0.25f);
 }
 
+TEST_F(AudioPlayerTest, AFirstRunStoresTheDefaults) {
+    player();
+    EXPECT_TRUE(engine::settings().getBool("EnableMusic") && engine::settings().getBool("EnableEffect"));
+    EXPECT_EQ(engine::settings().getFloat("MusicVolume"), 0.5f);
+    EXPECT_EQ(engine::settings().getFloat("EffectVolume"), 0.5f);
+}
+
+TEST_F(AudioPlayerTest, ASoundSwitchedOffStillSilencesItsGroup) {
+    useTable(entry("galaxy", "0", kMusic) + entry("EPopup", "0", kEffect) + entry("ELaser", "0", kEffect));
+    player().play(Sound::GalaxyMusic);
+    player().setEffectEnabled(false);
+    player().play(Sound::Popup);
+    EXPECT_FALSE(player().isMusicPlaying());
+    EXPECT_FALSE(player().isAudioPlaying(Sound::Popup));
+
+    player().setEffectEnabled(true);
+    player().play(Sound::Laser);
+    player().setMusicEnabled(false);
+    player().play(Sound::GalaxyMusic);
+    EXPECT_FALSE(player().isAudioPlaying(Sound::Laser));
+    EXPECT_FALSE(player().isAudioPlaying(Sound::GalaxyMusic));
+}
+
+TEST_F(AudioPlayerTest, StoppingTheEffectsForgetsThatTheMusicWasPaused) {
+    player().play(Sound::GalaxyMusic);
+    player().play(Sound::Laser);
+    player().pauseAll();
+    player().stopAllEffect();
+    player().resumeAll();
+    EXPECT_FALSE(player().isMusicPlaying());
+    EXPECT_FALSE(player().isAudioPlaying(Sound::Laser));
+    player().resumeMusic();
+    EXPECT_FALSE(player().isMusicPlaying());
+}
+
 TEST_F(AudioPlayerTest, DuckingAndMutingDoNotOutliveTheRun) {
     player().play(Sound::Laser);
     player().setEffectsMuted(true);

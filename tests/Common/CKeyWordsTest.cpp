@@ -11,7 +11,7 @@ using CKeyWordsTest = GameTest;
 
 TEST_F(CKeyWordsTest, TheShippedListRefusesMarkUpAndWholeWords) {
     const CKeyWords& filter = CKeyWords::Instance();
-    for (const char* text : {"", "a<b", "b>", "a\tb", "arse", "ARSE fleet", "  Arse", "my arse ", "whore"}) {
+    for (const char* text : {"", "a<b", "b>", "a\tb", "a\rb", "arse", "ARSE fleet", "  Arse", "my arse ", "whore"}) {
         EXPECT_TRUE(filter.FindKeyWord(text)) << text;
     }
     for (const char* text : {" ", "Arsenal", "Parsec Patrol", "smart-arse", "[HQ] We're 100% ready!\nGo", "舰队"}) {

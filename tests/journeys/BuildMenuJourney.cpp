@@ -1,9 +1,12 @@
 #include "App/MainViewCtrl.h"
 #include "Common/Layout/DialogFactory.h"
 #include "Common/Layout/SFileNode.h"
+#include "Common/QylUtils.h"
 #include "Common/Widgets/SButton.h"
 #include "Common/Widgets/SScale9ButtonList.h"
+#include "Ctrl/BuildingRules.h"
 #include "Ctrl/GalaxyMapCtrl.h"
+#include "SourceCtrl/SourceCtrl.h"
 #include "UI/Home/BuildDetailUI.h"
 #include "UI/Home/BuildInfoItemUI.h"
 #include "UI/Home/BuildMenuLook.h"
@@ -203,6 +206,21 @@ TEST_F(BuildMenuJourney, AnUpgradeWaitsForTheBuildingsThatItNeeds) {
     player.tap(box, "1/2/1");
     EXPECT_TRUE(visibleNodesOf<BuildUpgradeInfo>().empty());
     EXPECT_THAT(sentIds(), Not(Contains(MSG_REQUEST_CREATEBUILD::kId)));
+}
+
+TEST_F(BuildMenuJourney, AnUpgradeAsksWhatTheTableSays) {
+    start(Profile::Established, [](sandbox::World& world) {
+        for (const int discount : {tech::kBuildingCost, tech::kBuildingTime}) world.research.learned.erase(discount);
+    });
+    openUpgrade(Kind::Warehouse);
+    const BuildUpgradeInfo& box = shown<BuildUpgradeInfo>();
+    const int next = home().getBuildByBuildID(Kind::Warehouse)->record()->level + 1;
+    const PropertyMap& row = tables().FindPropertyMap(Table::Building, static_cast<int>(Kind::Warehouse), next);
+    ASSERT_GT(row.integer("CostMetal"), 999);
+    for (const auto& [path, column] : {std::pair{"2/6", "CostMetal"}, {"2/8", "CostHelium_3"}, {"2/10", "CostFunds"}}) {
+        EXPECT_EQ(box.control<Label>(path)->text(), QylUtils::GetCountString(row.integer(column))) << column;
+    }
+    EXPECT_EQ(box.control<Label>("2/12")->text(), QylUtils::GetTimeFormatP(row.integer("Time")));
 }
 
 TEST_F(BuildMenuJourney, TheHubPromisesWhatItsLevelThenUnlocks) {

@@ -1,3 +1,4 @@
+#include "Common/BaseAnimate.h"
 #include "Common/QylUtils.h"
 #include "UI/Home/Countdown.h"
 #include "UI/Home/QenBuild.h"
@@ -46,12 +47,19 @@ TEST_F(BuildingJourney, ATappedBubbleFloatsItsAmountRaisesTheTotalAndComesBack) 
     const int64_t before = metal();
     player.tap(mine.getBuildingIconBg());
     EXPECT_EQ(+next<MSG_REQUEST_GETSTORAGERESOURCE>().index, mine.index());
+    const auto effects = [&mine] {
+        return std::ranges::count_if(mine.children(), [](const engine::Node* child) {
+            return dynamic_cast<const BaseAnimate*>(child) != nullptr;
+        });
+    };
+    EXPECT_EQ(effects(), 1);
     pass(0.3s);
     EXPECT_GT(metal(), before);
     EXPECT_TRUE(player.sees(engine::concat("Metal +", metal() - before)));
     player.screenshot("home/collecting");
 
     pass(4min);
+    EXPECT_EQ(effects(), 0) << "the effect removes itself";
     EXPECT_FALSE(mine.getBuildingIconBg());
     EXPECT_TRUE(player.sees(QylUtils::GetCountString(metal()))) << Sight().describe();
     pass(3min);

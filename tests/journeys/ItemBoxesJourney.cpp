@@ -1,6 +1,7 @@
 #include "Common/Widgets/ArcSlider.h"
 #include "Common/Widgets/CursorTextField.h"
 #include "Common/Widgets/SButtonList.h"
+#include "SourceCtrl/SourceCtrl.h"
 #include "UI/MainUI/ItemRules.h"
 #include "UI/MainUI/SItemInfoBox.h"
 #include "UI/MainUI/SItemUseBox.h"
@@ -80,6 +81,36 @@ TEST_F(ItemBoxesJourney, AnItemIsReadAboutAndUsed) {
     player.tap(box, "2/5/3");
     player.tap("Use");
     EXPECT_EQ(nextUse(), std::pair(false, 1)) << "truces are used one at a time";
+}
+
+TEST_F(ItemBoxesJourney, ABlueprintTellsInRedWhatItStillNeeds) {
+    start();
+    constexpr int kHullBlueprints = 2;
+    const ShipInfoCtrl& ships = playerState().GetShipInfoCtrl();
+    const auto unknown = [&](const PropertyMap& blueprint) {
+        const int prerequisite = blueprint.integer("FrontID");
+        return prerequisite > 0 && !ships.IsLearnBody(prerequisite) &&
+               !ships.IsLearnBody(blueprint.integer("ShipBodyID"));
+    };
+    const auto& blueprints = tables().GetAllSecondProperty(Table::Props, kHullBlueprints);
+    const auto found = std::ranges::find_if(blueprints, [&](const auto& entry) { return unknown(entry.second); });
+    ASSERT_NE(found, blueprints.end());
+    const auto& [item, blueprint] = *found;
+
+    SItemInfoBox::show(item, true);
+    screenshot("blueprint", *SItemInfoBox::existing(), "2/2");
+    EXPECT_TRUE(player.sees(blueprint.text("Comment")) && player.sees(blueprint.text("FrontComment")));
+    // Rich text sets each word apart, so the last word of each sentence tells its colour.
+    const auto colorOfLastWord = [](std::string_view sentence) {
+        const std::string word(sentence.substr(sentence.rfind(' ') + 1));
+        const Sight sight;
+        const auto found = std::ranges::find_if(
+            sight.texts(), [&](const Sight::Text& text) { return text.text == word || text.text == word + ' '; });
+        return found == sight.texts().end() ? std::optional<engine::Color>() : found->label->color();
+    };
+    EXPECT_EQ(colorOfLastWord(blueprint.text("FrontComment")), (engine::Color{255, 0, 0}));
+    EXPECT_NE(colorOfLastWord(blueprint.text("Comment")), (engine::Color{255, 0, 0}));
+    EXPECT_FALSE(player.sees("already learned"));
 }
 
 TEST_F(ItemBoxesJourney, TheMallSellsForTheChosenCurrency) {

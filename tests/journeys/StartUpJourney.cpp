@@ -248,6 +248,16 @@ TEST_F(StartUpJourney, TheBackgroundSilencesTheGameAndLeavesABattle) {
     EXPECT_EQ(root().getCurrentView(), MAINVIEW_Home);
 }
 
+TEST_F(StartUpJourney, MusicPlaysFromTheStartAndAButtonClicks) {
+    start();
+    EXPECT_TRUE(engine::audio().isMusicPlaying());
+    AudioPlayer& sounds = *AudioPlayer::getInstance();
+    EXPECT_TRUE(sounds.isAudioPlaying(Sound::GalaxyMusic));
+    sounds.stop(Sound::Click);
+    player.tap("Quests");
+    EXPECT_TRUE(sounds.isAudioPlaying(Sound::Click));
+}
+
 TEST_F(StartUpJourney, OneViewShowsAtATime) {
     start();
     const engine::Node *home = HomeCtrl::sharedHomeCtrl(), *galaxy = GalaxyCtrl::sharedGalaxyCtrl();
