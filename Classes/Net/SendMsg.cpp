@@ -18,6 +18,8 @@ RequestBuffer SendMsg::getSendMsg(int id) {
             return getCloseClient();
         case MSG_GAME_CLIENTACTIVE::kId:
             return getMsgHeatbeat(net().loginData(), takeSequenceNumber());
+        case MSG_REQUEST_LOGININFO::kId:
+            return getMsgRequestServerInfo(net().loginData());
 
             // Player
         case MSG_REQUEST_USEPROPS::kId:

@@ -8,8 +8,11 @@ struct Row {
     Wire expected;
 };
 
-/// A request with the usual header, as the first of a connection.
-Wire request(int id, int length) { return Wire(id, length).i32(4, 0).i32(8, StateTest::kPlayerId); }
+/// The sequence number of each request, which the table's rows are built with.
+constexpr int kSequence = 7;
+
+/// A request with the usual header.
+Wire request(int id, int length) { return Wire(id, length).i32(4, kSequence).i32(8, StateTest::kPlayerId); }
 
 /// Marks a run of ship slots as empty.
 Wire emptySlots(Wire wire, int offset, int slots) {
@@ -38,6 +41,11 @@ std::vector<Row> everyRequest() {
         {"player info", [] { net().sendMsgWithMsgId(1017); }, request(1017, 16).i32(12, 1014219901)},
         {"close client", [] { net().sendMsgWithMsgId(1019); }, Wire(1019, 4)},
         {"heartbeat", [] { net().sendMsgWithMsgId(1020); }, request(1020, 12)},
+        {"login info by id", [] {
+             playerState().getPlayerInfo().accountId = 0x1122334455667788;
+             net().setSessionKey("key");
+             net().sendMsgWithMsgId(1914);
+         }, Wire(1914, 148).i64(8, 0x1122334455667788).text(16, "key")},
 
         // Building
         {"create building", [] { net().send_MSG_REQUEST_CREATEBUILD(BuildingKind::House, 10, 12, -1); },
@@ -86,10 +94,10 @@ std::vector<Row> everyRequest() {
          request(1313, 12)},
         {"ship queue by id", [] { net().sendMsgWithMsgId(1313); },
          request(1313, 12)},
-        {"speed blueprint", [] { net().get_MSG_REQUEST_SPEEDSHIPBODYUPGRADE(9, 4, BlueprintKind::Hull, Payment::Vouchers); },
-         request(1344, 22).i32(12, 9).i32(16, 4).i8(21, 1)},
-        {"upgrade blueprint", [] { net().get_MSG_REQUEST_SHIPBODYUPGRADE(9, BlueprintKind::Part, BlueprintAction::Upgrade); },
-         request(1355, 18).i32(12, 9).i8(16, 1)},
+        {"speed blueprint", [] { net().get_MSG_REQUEST_SPEEDSHIPBODYUPGRADE(9, 4, BlueprintKind::Part, Payment::Vouchers); },
+         request(1344, 22).i32(12, 9).i32(16, 4).i8(20, 1).i8(21, 1)},
+        {"upgrade blueprint", [] { net().get_MSG_REQUEST_SHIPBODYUPGRADE(9, BlueprintKind::Part, BlueprintAction::Cancel); },
+         request(1355, 18).i32(12, 9).i8(16, 1).i8(17, 1)},
         {"recycle", [] { net().get_MSG_REQUEST_DESTROYSHIP(std::array{MSG_SHIPTEAM_NUM{7, 20}}); },
          emptySlots(request(1364, 816), 16, 100).i32(12, 1).i32(16, 7).i32(20, 20)},
         {"recycle too many", [] { net().get_MSG_REQUEST_DESTROYSHIP(std::vector<MSG_SHIPTEAM_NUM>(101)); },
@@ -174,8 +182,8 @@ std::vector<Row> everyRequest() {
          emptySlots(request(1316, 122), 44, 9).text(12, "Fleet001").i32(52, 12).i32(56, 50).i32(116, 3).i8(120, 4).i8(121, 1)},
         {"free ships", [] { net().get_MSG_REQUEST_ARRANGESHIPTEAM(1); },
          request(1318, 16).i32(12, 1)},
-        {"edit fleet", [] { net().get_MSG_REQUEST_EDITSHIPTEAM(8, "F", {{{12, 50}}}, 3, 4, 0, FleetEditMode::Formation); },
-         emptySlots(request(1320, 127), 48, 9).i32(12, 8).text(16, "F").i32(48, 12).i32(52, 50).i32(120, 3).i8(124, 4).i8(126, 1)},
+        {"edit fleet", [] { net().get_MSG_REQUEST_EDITSHIPTEAM(8, "F", {{{12, 50}}}, 3, 4, 5, FleetEditMode::Formation); },
+         emptySlots(request(1320, 127), 48, 9).i32(12, 8).text(16, "F").i32(48, 12).i32(52, 50).i32(120, 3).i8(124, 4).i8(125, 5).i8(126, 1)},
         {"move fleet", [] { net().get_MSG_REQUEST_MOVESHIPTEAM(8, 3, 24); },
          request(1322, 24).i32(12, 8).i32(16, 3).i32(20, 24)},
         {"delete fleet", [] { net().get_MSG_REQUEST_DELETESHIPTEAM(8); },
@@ -327,7 +335,7 @@ std::vector<Row> everyRequest() {
 
         // Social
         {"chat", [] { net().get_MSG_CHAT_MESSAGE(1LL << 40, 2, 3, ChatChannel::Whisper, ChatKind::CardLink, 4, "Me", "You", std::string(300, 'x')); },
-         Wire(1600, 424).i64(8, 1LL << 40).i64(16, 2).i32(24, StateTest::kPlayerId).i32(28, 3).i16(32, 3).i16(34, 2).i32(36, 4)
+         Wire(1600, 424).i32(4, kSequence).i64(8, 1LL << 40).i64(16, 2).i32(24, StateTest::kPlayerId).i32(28, 3).i16(32, 3).i16(34, 2).i32(36, 4)
              .text(40, "Me").text(104, "You").text(168, std::string(255, 'x'))},
         {"add friend", [] { net().get_MSG_REQUEST_ADDFRIEND(7); }, request(1601, 16).i32(12, 7)},
         {"delete friend", [] { net().get_MSG_REQUEST_DELFRIEND(7); }, request(1603, 16).i32(12, 7)},
@@ -385,8 +393,8 @@ std::vector<Row> everyRequest() {
          request(1810, 12)},
         {"help centre", [] { net().get_MSG_REQUEST_HELPFIELDCENTERRESOURCE(11); },
          request(1812, 16).i32(12, 11)},
-        {"sell", [] { net().get_MSG_REQUEST_TRADEGOODS(905, 2, 700, GoodsKind::Items, TradeCurrency::Funds, 3, 4); },
-         request(1750, 28).i32(12, 905).i32(16, 2).i32(20, 700).i8(24, 1).i8(26, 3).i8(27, 4)},
+        {"sell", [] { net().get_MSG_REQUEST_TRADEGOODS(905, 2, 700, GoodsKind::Items, TradeCurrency::MallPoints, 3, 4); },
+         request(1750, 28).i32(12, 905).i32(16, 2).i32(20, 700).i8(24, 1).i8(25, 1).i8(26, 3).i8(27, 4)},
         {"fields", [] { net().get_MSG_REQUEST_FIELDRESOURCE(5, 6, 7); },
          request(1800, 20).i32(8, 5).i32(12, 6).i32(16, 7)},
         {"field status", [] { net().get_MSG_REQUEST_FRIENDFIELDSTATUS(std::array<int64_t, 1>{-2}); },
@@ -420,8 +428,13 @@ using RequestBytesTest = StateTest;
 TEST_F(RequestBytesTest, EveryRequestHasItsBytes) {
     for (const Row& row : everyRequest()) {
         startAfresh();
+        for (int i = 0; i < kSequence; ++i) net().nextSequenceNumber();
         row.send();
         EXPECT_THAT(sent(), testing::ElementsAre(row.expected)) << row.name;
+        // Only a request that carries the counter's number uses it up.
+        const bool numbered = row.expected.bytes.size() >= 8 &&
+                              row.expected.bytes.substr(4, 4) == Wire(0, 8).i32(4, kSequence).bytes.substr(4, 4);
+        EXPECT_EQ(net().nextSequenceNumber(), kSequence + uint32_t{numbered}) << row.name;
     }
 }
 

@@ -15,6 +15,12 @@ void Journey::TearDown() {
     server.stop();
     for (const std::string& complaint : server.takeComplaints())
         ADD_FAILURE() << "the sandbox complains: " << complaint;
+    // The connection's secrets go into the login records and nowhere else.
+    for (const sandbox::Account& each : *server.accounts()) {
+        for (const std::string& secret : {each.sessionKey, each.checkOutText}) {
+            if (!secret.empty()) EXPECT_EQ(log.text().find(secret), std::string::npos) << "a secret is in the log";
+        }
+    }
     EXPECT_EQ(log.takeErrors(), "");
     if (HasFailure()) std::cerr << "The game's log:\n" << log.text();
 }

@@ -16,6 +16,12 @@ void OnlineTest::TearDown() {
     net().removeFromParent();
     for (const std::string& complaint : server.takeComplaints())
         ADD_FAILURE() << "the sandbox complains: " << complaint;
+    // The connection's secrets go into the login records and nowhere else.
+    for (const sandbox::Account& each : *server.accounts()) {
+        for (const std::string& secret : {each.sessionKey, each.checkOutText}) {
+            if (!secret.empty()) EXPECT_EQ(log.text().find(secret), std::string::npos) << "a secret is in the log";
+        }
+    }
     StateTest::TearDown();
 }
 
