@@ -188,6 +188,12 @@ TEST_F(LayoutManagerTest, TheFirstFactoryStaysUntilItsLastRegistrationEnds) {
     EXPECT_EQ(at("1/42")->position().x, 200);
     EXPECT_EQ(log.takeErrors(), "");
 
+    // Nothing but its parent keeps what a factory made.
+    const Weak<Node> gadget = at("1");
+    show("<Node/>");
+    frames();
+    EXPECT_FALSE(gadget);
+
     layouts.UnRegisterControlFactory("Gadget");
     EXPECT_EQ(show("<Gadget/>"), nullptr);
     EXPECT_THAT(log.takeErrors(), HasSubstr("no such element"));
