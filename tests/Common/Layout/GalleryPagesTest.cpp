@@ -4,6 +4,7 @@
 
 #include "Common/Layout/ElementKind.h"
 #include "Common/Layout/LayoutManager.h"
+#include "Common/Widgets/ComboBox.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "engine/core/Xml.h"
 #include "engine/platform/Window.h"
@@ -47,10 +48,14 @@ protected:
         setWidth(width);
         GalleryPage& page = loadGallery(family);
         player.pass(1s);  // what flies in has come to rest
+        // As a screen does, which would otherwise show the box's own word for nothing chosen.
+        for (ComboBox* box : visibleNodesOf<ComboBox>()) box->setSelectItemByIndex(0);
+        player.frames();
         std::vector<std::pair<std::string, Point>> texts;
         const Sight sight;
         for (const Sight::Text& text : sight.texts()) texts.emplace_back(text.text, text.whole.origin);
-        if (width != 960) player.screenshot(concat("gallery/wide/", family));
+        // The screens fill some boxes of these pages, so what matters here is where the texts stand.
+        for (const std::string& flaw : sight.flaws()) ADD_FAILURE() << "At " << width << " points wide, " << flaw;
         page.removeFromParent();
         frames();
         return texts;
