@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Common/Layout/LayoutElement.h"
 #include "Common/Layout/LayoutManager.h"
 #include "Common/QylUtils.h"
@@ -53,6 +55,13 @@ Ref<Action> jumpBy(float time, const Attributes& attributes) {
                            attributes.integer("Count").value_or(1));
 }
 
+/// From `low` up to but not including `high`, which a float's rounding could otherwise reach.
+float randomTime(float low, float high) {
+    const double fraction = random::next() / 2147483648.0;
+    const auto time = static_cast<float>(low + fraction * (double{high} - low));
+    return low < high && time >= high ? std::nextafter(high, low) : time;
+}
+
 struct ActionKind {
     std::string_view type;
     Ref<Action> (*build)(float time, const Attributes& attributes);
@@ -90,7 +99,7 @@ Ref<Action> LayoutManager::LoadAction(const LayoutElement& element) {
     if (const auto time = attributes.real("Time")) {
         actionTime_ = *time;
     } else if (const auto range = attributes.point("RandomTime")) {
-        actionTime_ = random::between(range->x, range->y);
+        actionTime_ = randomTime(range->x, range->y);
     }
 
     const std::string_view type = attributes.text("Type").value_or("");

@@ -14,6 +14,7 @@ bool differWithin(const engine::Rect& area, const Screen& a, const Screen& b) {
 }
 
 TEST_F(BasicsGalleryTest, ActionsAndEffectsChangeThePictureAndTheRestStandsStill) {
+    addGalleryLayout("BasicsPair");
     const GalleryPage& page = loadGallery("Basics");
     pass(0.4f);
     const Screen before = look();

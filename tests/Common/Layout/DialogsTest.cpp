@@ -333,6 +333,10 @@ TEST_F(DialogsTest, TheFrameFollowsItsAttributes) {
     EXPECT_TRUE(build(R"(HideTitleBar="false")")->control("3")->isVisible());
     EXPECT_EQ(build(R"(Title="TimeText1")")->control<Label>("3/1")->text(), "%d/%d %02d:%02d");
     EXPECT_TRUE(build(R"(ReturnBtnAlwaysVisible="true")")->control("1")->isVisible());
+    EXPECT_FALSE(build(R"(ReturnBtnAlwaysVisible="True")")->control("1")->isVisible());
+    EXPECT_EQ(build("")->layoutName(), "Common/SDialogBack.xml");
+    EXPECT_EQ(build(R"(FileName="")")->layoutName(), "Common/SDialogBack.xml");
+    EXPECT_EQ(build(R"(FileName="SDialogBaseTitle.xml")")->layoutName(), "Common/SDialogBaseTitle.xml");
     EXPECT_EQ(build(R"(FrameName="item_frame.png" BgFlipX="false")")->control("4")->scaleX(), -1);
 }
 

@@ -3,6 +3,7 @@
 #include "Common/Layout/CustomControlFactory.h"
 #include "Common/QylUtils.h"
 #include "SourceCtrl/SourceCtrl.h"
+#include "engine/core/Random.h"
 #include "engine/render/View.h"
 #include "engine/scene/FrameCache.h"
 #include "engine/scene/Layer.h"
@@ -187,6 +188,12 @@ TEST_F(LayoutManagerTest, TheFirstFactoryStaysUntilItsLastRegistrationEnds) {
     EXPECT_EQ(at("1/42")->position().x, 200);
     EXPECT_EQ(log.takeErrors(), "");
 
+    // Nothing but its parent keeps what a factory made.
+    const Weak<Node> gadget = at("1");
+    show("<Node/>");
+    frames();
+    EXPECT_FALSE(gadget);
+
     layouts.UnRegisterControlFactory("Gadget");
     EXPECT_EQ(show("<Gadget/>"), nullptr);
     EXPECT_THAT(log.takeErrors(), HasSubstr("no such element"));
@@ -222,6 +229,18 @@ TEST_F(LayoutManagerTest, ActionsRunInOrderWithTheLastTimeGiven) {
     };
     EXPECT_EQ(durationOf(""), 0.5f);
     EXPECT_THAT(durationOf("RandomTime='{1,3}'"), testing::AllOf(testing::Gt(1), testing::Lt(3)));
+
+    // The extremes of the random source, and a "Time" that leaves it alone.
+    int draws = 0;
+    for (const uint32_t drawn : {0u, 0x7FFFFFFFu}) {
+        random::replace([&] { return ++draws, drawn; });
+        EXPECT_EQ(durationOf("RandomTime='{2,2}'"), 2);
+        EXPECT_EQ(durationOf("RandomTime='{1,3}'"), drawn ? std::nextafter(3.f, 0.f) : 1);
+        EXPECT_EQ(durationOf("Time='4' RandomTime='{1,3}'"), 4);
+    }
+    random::replace(nullptr);
+    EXPECT_THAT(log.takeErrors(), HasSubstr(R"(nothing reads "RandomTime")"));
+    EXPECT_EQ(draws, 4);
 }
 
 TEST_F(LayoutManagerTest, ARepeatingActionIsEasedInEveryRound) {

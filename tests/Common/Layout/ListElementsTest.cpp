@@ -1,8 +1,10 @@
 #include "Common/Widgets/ListCell.h"
 #include "Common/Widgets/SButtonList.h"
 #include "Common/Widgets/SPageScroller.h"
+#include "Common/Widgets/SSPopMenu.h"
 #include "Common/Widgets/SScale9ButtonList.h"
 #include "Common/Widgets/ScrollBar.h"
+#include "engine/scene/Layer.h"
 #include "engine/text/Label.h"
 #include "tests/support/game/GalleryTest.h"
 #include "tests/support/game/LayoutTest.h"
@@ -37,6 +39,46 @@ TEST_F(ListElementsTest, ListsTakeTheirSizeAndOnlyTheirOwnKindOfButton) {
     EXPECT_EQ(at<SButtonList>("1")->getMaxPoint(), 300);
     EXPECT_EQ(at<SButtonList>("2")->count(), 0);
     EXPECT_EQ(at<SButtonList>("2")->getAllButtonNode().size(), 1u);
+}
+
+TEST_F(ListElementsTest, APopupOrAMenuSetsThePriorityOfItsOwnSubtreeOnly) {
+    std::vector<NodeInfo> records;
+    const Node* root = LayoutManager::shareLayoutManager().LoadFromText(R"(
+        <Node>
+          <PopupLayer><Layer/></PopupLayer>
+          <PopupLayer Topmost="false" AddPriority="-3"><Layer/></PopupLayer>
+          <SSPopMenu ID="3" SizeX="200" SizeY="100">
+            <MenuItem ID="4" Text="Recall"/><MenuItem ID="5"/><Layer/>
+          </SSPopMenu>
+          <Layer/>
+        </Node>)",
+                                                                        "test.xml", -75, &records);
+    EXPECT_THAT(log.takeErrors(), testing::HasSubstr(R"(needs "Text")"));
+    std::vector<int> priorities;
+    for (const NodeInfo& record : records) priorities.push_back(record.priority);
+    EXPECT_EQ(priorities, (std::vector{-75, -127, -128, -79, -80, -200, -201, -76}));
+    for (const int layer : {2, 4, 6, 7}) {
+        EXPECT_EQ(static_cast<Layer*>(records[layer].node)->touchPriority(), records[layer].priority);
+    }
+    EXPECT_EQ(static_cast<SSPopMenu*>(LayoutManager::GetChildByID("3", root))->count(), 1);
+}
+
+TEST_F(ListElementsTest, ARadioListWithALinkNodeShowsThePageOfItsSelection) {
+    show(R"(<Node>
+      <Node ID="9" PositionX="100" PositionY="300">
+        <SRadioButtonList ID="5" SizeX="400" SizeY="56" Type="Horizontal" SelectedID="2" LinkNode="true">
+          <ToggleButton ID="1" FrameName="radio"/><ToggleButton ID="2" FrameName="radio"/><ToggleButton ID="3" FrameName="radio"/>
+        </SRadioButtonList>
+        <Node ID="1" Visible="false"/><Node ID="2"/><Node ID="3" Visible="false"/>
+      </Node>
+    </Node>)");
+    auto* list = at<SRadioButtonList>("9/5");
+    EXPECT_EQ(list->getSelectedID(), 2);
+    for (const int choice : {3, 1}) {
+        tap(list->GetButtonByTag(choice)->worldBox().center());
+        EXPECT_EQ(list->getSelectedID(), choice);
+        for (const int page : {1, 2, 3}) EXPECT_EQ(at(concat("9/", page))->isVisible(), page == choice) << page;
+    }
 }
 
 TEST_F(ListElementsTest, AScrollBarFollowsARichText) {

@@ -38,7 +38,16 @@ TEST_F(SButtonItemBaseTest, LoadsAndRefreshesOnlyInView) {
     EXPECT_EQ(last.layoutRoot(), nullptr);
     EXPECT_EQ(last.updates, 0);
 
-    last.setPosition(first.position());
+    // Marked dirty out of view twice, it fills once when the finger brings it in.
+    last.setDataDirty(true);
+    last.setDataDirty(true);
+    frames(2);
+    EXPECT_EQ(last.updates, 0);
+    for (int attempt = 0; attempt < 20 && !last.layoutRoot(); ++attempt) {
+        drag({200, 220}, {200, 390});
+        frames(5);
+    }
+    ASSERT_TRUE(last.layoutRoot());
     frames(2);
     EXPECT_EQ(last.updates, 1);
 }
