@@ -284,7 +284,7 @@ TEST_F(CommonBoxesJourney, StageRewardsAndBuildingLevelsAreShownAndClosed) {
         hud().addChild(panel);
     }
     player.screenshot("boxes/building-level");
-    EXPECT_TRUE(player.sees("Lv 4") && player.sees("Metal Mine"));
+    EXPECT_TRUE(player.sees("Lv 4") && player.sees("Metal Mine") && !player.sees("Shipyard"));
     const engine::Node& shown = *BuildLevelInfoUI::getInstance()->control("2/5");
     const engine::Size drawn = shown.contentSize() * shown.scale();
     EXPECT_LT(shown.scale(), 1);

@@ -251,6 +251,13 @@ TEST_F(HudJourney, WarningsTurnTheRadarBlueThenRedAndATapClearsIt) {
     EXPECT_FALSE(controls().attackIcon->isVisible());
     tell(attack);
     EXPECT_EQ(spritesShowing("radar_tip_target_blue.png"), 1);
+
+    // The latest notice decides where a tap leads, even one that brought no warning.
+    tell(MSG_RESP_JUMPSHIPTEAMNOTICE{.kind = 2, .playerId = 7, .playerName = "Vex"});
+    EXPECT_EQ(spritesShowing("radar_tip_target_blue.png"), 1);
+    player.tap(controls().attackIcon->children().front());
+    EXPECT_THAT(log.text(), HasSubstr("SCorpsEventsUI::show"));
+    EXPECT_FALSE(controls().attackIcon->isVisible());
 }
 
 TEST_F(HudJourney, TheQueueCounterOffersAnotherQueue) {
