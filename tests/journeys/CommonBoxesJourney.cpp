@@ -3,6 +3,7 @@
 #include "Common/Widgets/CursorTextField.h"
 #include "Common/Widgets/LabelButton.h"
 #include "Net/NetCtrl.h"
+#include "SourceCtrl/BuildingKind.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/MainUI/BuildLevelInfoUI.h"
 #include "UI/MainUI/QuestAwardBox.h"
@@ -139,6 +140,7 @@ TEST_F(CommonBoxesJourney, TheWaitBoxBlocksTapsUntilItsOwnAnswerOrItsTime) {
 }
 
 TEST_F(CommonBoxesJourney, MissingResourcesAreBoughtOnlyWithEnoughMallPoints) {
+    windowSize = kWide;
     startWith(50);
     SBuyResourceBox::show(1'000'000, 0, 0, LocalizedString("QuickPayText16"), note(1), note(2));
     player.screenshot("boxes/buy-resources");
@@ -239,6 +241,7 @@ TEST_F(CommonBoxesJourney, ANumberIsTypedOrDraggedWithinItsRange) {
 }
 
 TEST_F(CommonBoxesJourney, AwardsSlideInAndLeaveByThemselves) {
+    windowSize = kWide;
     start();
     QuestAwardBox::show({.he3 = 510, .metal = 12'300, .funds = 210, .itemId = kItem, .itemCount = 3, .vouchers = 17});
     pass(2s);
@@ -268,17 +271,25 @@ TEST_F(CommonBoxesJourney, StageRewardsAndBuildingLevelsAreShownAndClosed) {
     EXPECT_FALSE(player.sees(itemName(kItem)));
     tap<SBattleInstanceAwardBox>(kClose);
 
-    for (const char* title : {"Shipyard", "Metal Mine"}) {
+    // The small square picture fits as it is; a building's own is shrunk to the room, and keeps its shape.
+    const int mine = static_cast<int>(BuildingKind::MetalMine);
+    for (const auto& [title, picture] : {std::pair<std::string, std::string>{"Shipyard", "offer_build_queue.png"},
+                                         {tables().FindAttribute(Table::Building, mine, "BuildingName"),
+                                          tables().FindAttribute(Table::Building, mine, 3, "ImageName") + ".png"}}) {
         BuildLevelInfoUI* panel = BuildLevelInfoUI::create();
-        panel->setIconName("offer_build_queue.png");
+        panel->setIconName(picture);
         panel->setTitle(title);
         panel->setLevel(4);
         panel->setComment("Digs the metal that buildings and hulls are made of. Each level yields more.");
         hud().addChild(panel);
     }
     player.screenshot("boxes/building-level");
-    EXPECT_TRUE(player.sees("Lv 4"));
-    EXPECT_FLOAT_EQ(BuildLevelInfoUI::getInstance()->control("2/5")->scale(), 142.0f / 160);
+    EXPECT_TRUE(player.sees("Lv 4") && player.sees("Metal Mine") && !player.sees("Shipyard"));
+    const engine::Node& shown = *BuildLevelInfoUI::getInstance()->control("2/5");
+    const engine::Size drawn = shown.contentSize() * shown.scale();
+    EXPECT_LT(shown.scale(), 1);
+    EXPECT_LE(std::max(drawn.width - 212, drawn.height - 142), 0.01f);
+    EXPECT_GE(std::max(drawn.width - 212, drawn.height - 142), -0.01f);
     player.tap(*BuildLevelInfoUI::getInstance(), kClose);
     EXPECT_FALSE(player.sees("Lv 4") || BuildLevelInfoUI::getInstance());
 }

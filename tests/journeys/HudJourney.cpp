@@ -180,6 +180,15 @@ TEST_F(HudJourney, AVisitShowsTheOwnerAndHomeReturns) {
     EXPECT_EQ(spritesShowing(Portrait_GetPortrait(host.portraitId, false)), 1);
     player.screenshot("hud/visit");
 
+    // Neither the player's own figures nor someone else's profile take the owner's place.
+    setMetal(4321);
+    PlayerInfoCtrl::SendClientMessage(MSG_LOCAL_PLAYER_FACE_CHANGED);
+    tell(MSG_RESP_USERINFO{
+        .galaxyId = host.galaxyId + 1, .level = 49, .portraitId = static_cast<uint8_t>(host.portraitId + 1)});
+    EXPECT_TRUE(player.sees(std::to_string(host.level + 1)));
+    EXPECT_FALSE(player.sees("99") || player.sees("50"));
+    EXPECT_EQ(spritesShowing(Portrait_GetPortrait(host.portraitId, false)), 1);
+
     // A stranger's space port is closed, except while there is a fight to watch.
     tapSwitch();
     EXPECT_EQ(currentView(), MAINVIEW_Galaxy);
@@ -242,6 +251,13 @@ TEST_F(HudJourney, WarningsTurnTheRadarBlueThenRedAndATapClearsIt) {
     EXPECT_FALSE(controls().attackIcon->isVisible());
     tell(attack);
     EXPECT_EQ(spritesShowing("radar_tip_target_blue.png"), 1);
+
+    // The latest notice decides where a tap leads, even one that brought no warning.
+    tell(MSG_RESP_JUMPSHIPTEAMNOTICE{.kind = 2, .playerId = 7, .playerName = "Vex"});
+    EXPECT_EQ(spritesShowing("radar_tip_target_blue.png"), 1);
+    player.tap(controls().attackIcon->children().front());
+    EXPECT_THAT(log.text(), HasSubstr("SCorpsEventsUI::show"));
+    EXPECT_FALSE(controls().attackIcon->isVisible());
 }
 
 TEST_F(HudJourney, TheQueueCounterOffersAnotherQueue) {

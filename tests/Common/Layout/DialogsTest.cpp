@@ -1,3 +1,6 @@
+#include <set>
+
+#include "Common/AudioPlayer.h"
 #include "Common/Layout/Area.h"
 #include "Common/Layout/SDialogBack.h"
 #include "Common/Layout/TabWidget.h"
@@ -175,6 +178,33 @@ TEST_F(DialogsTest, TheBackButtonRetracesTheStackAndAFailedOpenChangesNothing) {
     hud.changeBackDialog();
     player.pass(500ms);
     EXPECT_EQ(hud.getCurrentDialogID(), DLG_None);
+}
+
+TEST_F(DialogsTest, EachTypeOpensAndClosesWithItsOwnSound) {
+    // The chats pop up, but close as windows do.
+    const std::set<int> popups = {1, 4, 12, 13, 14, 15, 16, 25, 27, 32, 36, 38, 41, 44, 48, 60, 62, 64, 70, 81};
+    const std::set<int> windows = {2,  3,  5,  7,  11, 17, 18, 19, 20, 21, 22, 23, 26, 28, 29, 30, 31, 34, 37,
+                                   40, 42, 45, 46, 49, 50, 51, 52, 53, 56, 58, 61, 71, 73, 74, 75, 83, 84};
+    AudioPlayer& sounds = *AudioPlayer::getInstance();
+    for (int type = -1; type <= 86; ++type) {
+        sounds.stopAllEffect();
+        hud.playOpenDialogAudio(DialogType{type});
+        EXPECT_EQ(sounds.isAudioPlaying(Sound::Popup), popups.contains(type)) << type;
+        EXPECT_EQ(sounds.isAudioPlaying(Sound::OpenWindow), windows.contains(type)) << type;
+    }
+
+    area.dialog<MineDialog>(DLG_ChatHistoryUI);
+    for (const auto& [type, closing, other] : {std::tuple{kSurvey, Sound::Close, Sound::CloseWindow},
+                                               {kOtherMine, Sound::CloseWindow, Sound::Close},
+                                               {DLG_ChatHistoryUI, Sound::CloseWindow, Sound::Close}}) {
+        hud.showDialog(type);
+        player.pass(500ms);
+        sounds.stopAllEffect();
+        hud.closeDialog();
+        EXPECT_TRUE(sounds.isAudioPlaying(closing) && !sounds.isAudioPlaying(other)) << type;
+        player.pass(500ms);
+        EXPECT_FALSE(hud.currentDialog);
+    }
 }
 
 TEST_F(DialogsTest, OpeningAnythingCallsOffAClosing) {
