@@ -194,13 +194,12 @@ void sprites(benchmark::State& state) {
     needWindow();
     static const Image expected = firstFrame(Ours());
     Painter painter;
+    renderer().stats() = {};
     if (!std::ranges::equal(firstFrame(painter).pixels, expected.pixels, looksAlike)) {
         return failBenchmark(state, "The picture differs from the engine's");
     }
-    if constexpr (std::is_same_v<Painter, Ours>) {
-        renderer().stats() = {};
-        painter.draw(1);
-        if (renderer().stats().drawCalls != 1) return failBenchmark(state, "The engine's frame was not one draw call");
+    if (std::is_same_v<Painter, Ours> && renderer().stats().drawCalls != 1) {
+        return failBenchmark(state, "The engine's frame was not one draw call");
     }
     int frame = 0;
     for (auto _ : state) {
