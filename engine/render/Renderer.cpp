@@ -128,9 +128,12 @@ Vertex Renderer::toWorld(Vertex vertex) const {
 }
 
 void Renderer::drawQuads(const Material& material, std::span<const Quad> quads) {
+    constexpr Rgba kOpaqueWhite{};
     for (const Quad& quad : quads) {
         nextQuad(material) = {toWorld(quad.bottomLeft), toWorld(quad.bottomRight), toWorld(quad.topLeft),
                               toWorld(quad.topRight)};
+        tinted_ = tinted_ || quad.bottomLeft.color != kOpaqueWhite || quad.bottomRight.color != kOpaqueWhite ||
+                  quad.topLeft.color != kOpaqueWhite || quad.topRight.color != kOpaqueWhite;
     }
 }
 
@@ -187,7 +190,11 @@ void Renderer::flush() {
         if (!white_) white_ = make<Texture>(Image(1, 1, Rgba{}));
         texture_ = white_;
     }
-    (shader_ ? *shader_ : texture_ ? Shader::standard() : Shader::untextured()).use(projection_, time_);
+    const Shader& ownOrStandard = shader_     ? *shader_
+                                  : !texture_ ? Shader::untextured()
+                                  : tinted_   ? Shader::standard()
+                                              : Shader::untinted();
+    ownOrStandard.use(projection_, time_);
     glBindTexture(GL_TEXTURE_2D, texture_ ? texture_->handle() : 0);
     glEnable(GL_BLEND);
     glBlendFunc(static_cast<GLenum>(blend_.source), static_cast<GLenum>(blend_.destination));
@@ -204,6 +211,7 @@ void Renderer::flush() {
     quads_.clear();
     texture_ = nullptr;
     shader_ = nullptr;
+    tinted_ = false;
 }
 
 void Renderer::finish() {

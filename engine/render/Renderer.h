@@ -99,6 +99,7 @@ private:
     Ref<Texture> texture_;
     Ref<Shader> shader_;
     BlendFunc blend_;
+    bool tinted_ = false;  ///< whether a vertex of the batch is other than opaque white
 
     Ref<Texture> white_;
     unsigned vertexBuffer_ = 0, indexBuffer_ = 0;
