@@ -34,7 +34,7 @@ public:
     const Matrix& matrix() const { return matrices_.back(); }
     void pushMatrix() { matrices_.push_back(matrices_.back()); }
     void popMatrix();
-    void multiply(const Matrix& local) { matrices_.back() *= local; }
+    void multiply(const Matrix& local);
     void setMatrix(const Matrix& toWorld) { matrices_.back() = toWorld; }
     void translate(Point offset);
 
