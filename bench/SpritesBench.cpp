@@ -1,10 +1,11 @@
 // 2,000 moving sprites of one sheet, drawn three ways. All clear, move, filter, blend and wait alike,
-// and each has to show the engine's picture before it is timed.
+// and each has to show the engine's picture before it is timed, which the engine must draw in one call.
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "bench/Bench.h"
 #include "engine/render/Renderer.h"
@@ -193,8 +194,12 @@ void sprites(benchmark::State& state) {
     needWindow();
     static const Image expected = firstFrame(Ours());
     Painter painter;
+    renderer().stats() = {};
     if (!std::ranges::equal(firstFrame(painter).pixels, expected.pixels, looksAlike)) {
         return failBenchmark(state, "The picture differs from the engine's");
+    }
+    if (std::is_same_v<Painter, Ours> && renderer().stats().drawCalls != 1) {
+        return failBenchmark(state, "The engine's frame was not one draw call");
     }
     int frame = 0;
     for (auto _ : state) {

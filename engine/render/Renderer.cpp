@@ -123,14 +123,20 @@ Quad& Renderer::nextQuad(const Material& material) {
 }
 
 Vertex Renderer::toWorld(Vertex vertex) const {
-    const glm::vec4 world = matrix() * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
+    // The sums are those of the whole product, in the same order, without the terms that are zero.
+    const Matrix& toWorld = matrix();
+    const glm::vec4 world = vertex.z == 0 ? toWorld[0] * vertex.x + toWorld[1] * vertex.y + toWorld[3]
+                                          : toWorld * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
     return {world.x, world.y, world.z, vertex.color, vertex.u, vertex.v};
 }
 
 void Renderer::drawQuads(const Material& material, std::span<const Quad> quads) {
+    constexpr Rgba kOpaqueWhite{};
     for (const Quad& quad : quads) {
         nextQuad(material) = {toWorld(quad.bottomLeft), toWorld(quad.bottomRight), toWorld(quad.topLeft),
                               toWorld(quad.topRight)};
+        tinted_ = tinted_ || quad.bottomLeft.color != kOpaqueWhite || quad.bottomRight.color != kOpaqueWhite ||
+                  quad.topLeft.color != kOpaqueWhite || quad.topRight.color != kOpaqueWhite;
     }
 }
 
@@ -139,6 +145,19 @@ void Renderer::drawTriangles(const Material& material, std::span<const Vertex> v
     for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
         drawQuad(material, {vertices[i], vertices[i + 1], vertices[i + 2], vertices[i + 2]});
     }
+}
+
+void Renderer::multiply(const Matrix& local) {
+    Matrix& toWorld = matrices_.back();
+    const bool flat = local[0].z == 0 && local[0].w == 0 && local[1].z == 0 && local[1].w == 0 &&
+                      local[2] == glm::vec4(0, 0, 1, 0) && local[3].z == 0 && local[3].w == 1;
+    if (!flat) {
+        toWorld *= local;
+        return;
+    }
+    // A node's own matrix only moves, turns and scales in the plane, which leaves most terms zero.
+    toWorld = {toWorld[0] * local[0].x + toWorld[1] * local[0].y, toWorld[0] * local[1].x + toWorld[1] * local[1].y,
+               toWorld[2], toWorld[0] * local[3].x + toWorld[1] * local[3].y + toWorld[3]};
 }
 
 void Renderer::popMatrix() {
@@ -187,7 +206,11 @@ void Renderer::flush() {
         if (!white_) white_ = make<Texture>(Image(1, 1, Rgba{}));
         texture_ = white_;
     }
-    (shader_ ? *shader_ : texture_ ? Shader::standard() : Shader::untextured()).use(projection_, time_);
+    const Shader& ownOrStandard = shader_     ? *shader_
+                                  : !texture_ ? Shader::untextured()
+                                  : tinted_   ? Shader::standard()
+                                              : Shader::untinted();
+    ownOrStandard.use(projection_, time_);
     glBindTexture(GL_TEXTURE_2D, texture_ ? texture_->handle() : 0);
     glEnable(GL_BLEND);
     glBlendFunc(static_cast<GLenum>(blend_.source), static_cast<GLenum>(blend_.destination));
@@ -204,6 +227,7 @@ void Renderer::flush() {
     quads_.clear();
     texture_ = nullptr;
     shader_ = nullptr;
+    tinted_ = false;
 }
 
 void Renderer::finish() {

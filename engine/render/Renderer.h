@@ -34,7 +34,7 @@ public:
     const Matrix& matrix() const { return matrices_.back(); }
     void pushMatrix() { matrices_.push_back(matrices_.back()); }
     void popMatrix();
-    void multiply(const Matrix& local) { matrices_.back() *= local; }
+    void multiply(const Matrix& local);
     void setMatrix(const Matrix& toWorld) { matrices_.back() = toWorld; }
     void translate(Point offset);
 
@@ -99,6 +99,7 @@ private:
     Ref<Texture> texture_;
     Ref<Shader> shader_;
     BlendFunc blend_;
+    bool tinted_ = false;  ///< whether a vertex of the batch is other than opaque white
 
     Ref<Texture> white_;
     unsigned vertexBuffer_ = 0, indexBuffer_ = 0;

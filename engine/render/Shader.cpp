@@ -30,6 +30,14 @@ void main() {
     gl_FragColor = texture2D(u_texture, v_texCoord) * v_fragmentColor;
 })";
 
+constexpr std::string_view kUntintedFragmentSource = R"(
+precision highp float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord);
+})";
+
 constexpr std::string_view kUntexturedFragmentSource = R"(
 precision highp float;
 varying vec4 v_fragmentColor;
@@ -75,6 +83,10 @@ struct StandardShader {
     Ref<Shader> shader = Shader::compile(kStandardFragmentSource);
 };
 
+struct UntintedShader {
+    Ref<Shader> shader = Shader::compile(kUntintedFragmentSource);
+};
+
 struct UntexturedShader {
     Ref<Shader> shader = Shader::compile(kUntexturedFragmentSource);
 };
@@ -92,6 +104,8 @@ Ref<Shader> Shader::compile(std::string_view fragmentSource) {
 }
 
 Shader& Shader::standard() { return *service<StandardShader>().shader; }
+
+Shader& Shader::untinted() { return *service<UntintedShader>().shader; }
 
 Shader& Shader::untextured() { return *service<UntexturedShader>().shader; }
 

@@ -19,6 +19,8 @@ public:
 
     /// Draws the texture tinted by the vertex colour.
     static Shader& standard();
+    /// Draws the texture alone, as the standard shader does under opaque white, and a software rasteriser sooner.
+    static Shader& untinted();
     /// Draws the vertex colour alone, which a software rasteriser does in under half the time.
     static Shader& untextured();
 

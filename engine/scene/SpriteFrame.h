@@ -11,7 +11,12 @@ public:
     explicit SpriteFrame(Texture& texture) : SpriteFrame(texture, {{}, texture.size()}) {}
     SpriteFrame(Texture& texture, const Rect& rect) : SpriteFrame(texture, rect, {}, rect.size) {}
     SpriteFrame(Texture& texture, const Rect& rect, Point offset, Size untrimmedSize)
-        : texture_(&texture), rect_(rect), offset_(offset), untrimmedSize_(untrimmedSize) {}
+        : texture_(&texture),
+          rect_(rect),
+          offset_(offset),
+          untrimmedSize_(untrimmedSize),
+          uv_(rect.minX() / texture.size().width, rect.minY() / texture.size().height,
+              rect.size.width / texture.size().width, rect.size.height / texture.size().height) {}
 
     Texture& texture() const { return *texture_; }
     /// The texels, counted from the texture's top-left corner.
@@ -23,17 +28,14 @@ public:
     /// Where the texels lie within the untrimmed picture.
     Rect trimmedArea() const { return {untrimmedSize_.center() + offset_ - rect_.size.center(), rect_.size}; }
     /// rect() as fractions of the texture.
-    Rect uv() const {
-        const Size whole = texture_->size();
-        return {rect_.minX() / whole.width, rect_.minY() / whole.height, rect_.size.width / whole.width,
-                rect_.size.height / whole.height};
-    }
+    const Rect& uv() const { return uv_; }
 
 private:
     Ref<Texture> texture_;
     Rect rect_;
     Point offset_;
     Size untrimmedSize_;
+    Rect uv_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/scene/Sprite.h"
 
+#include "engine/render/Renderer.h"
+
 #include "tests/support/StageTest.h"
 
 namespace engine {
@@ -37,6 +39,34 @@ TEST_F(SpriteTest, TintOpacityAndBlendFunctionReachThePixels) {
 
     top->setBlendFunc(kAdditiveBlend);
     EXPECT_THAT(look().at(10, 10), LooksLike({128, 0, 255}));
+}
+
+TEST_F(SpriteTest, TintedAndPlainSpritesOfOneSheetShareADrawCallAndKeepTheirColours) {
+    Image sheet(2, 1, withAlpha(kWhite, 255));
+    sheet.at(1, 0) = withAlpha(kGreen, 255);
+    const auto texture = make<Texture>(sheet);
+    texture->setSmooth(false);
+    const auto white = make<SpriteFrame>(*texture, Rect(0, 0, 1, 1), Point(), Size(1, 1));
+    const auto green = make<SpriteFrame>(*texture, Rect(1, 0, 1, 1), Point(), Size(1, 1));
+    for (const bool tintedFirst : {false, true}) {
+        stage().removeAllChildren();
+        for (int i = 0; i < 4; ++i) {
+            auto* sprite = add<Sprite>(i % 2 ? green : white);
+            sprite->setScale(50);
+            sprite->setPosition({i * 100 + 50.0f, 50});
+            if ((i < 2) == tintedFirst) sprite->setColor({255, 0, 255});
+        }
+        renderer().stats() = {};
+        const Screen screen = look();
+        EXPECT_EQ(renderer().stats().drawCalls, 1u);
+        const Color shown[] = {screen.at(50, 50), screen.at(150, 50), screen.at(250, 50), screen.at(350, 50)};
+        const Color magenta{255, 0, 255};
+        if (tintedFirst) {
+            EXPECT_THAT(shown, testing::ElementsAre(magenta, kBlack, kWhite, kGreen));
+        } else {
+            EXPECT_THAT(shown, testing::ElementsAre(kWhite, kGreen, magenta, kBlack));
+        }
+    }
 }
 
 }  // namespace
