@@ -72,9 +72,10 @@ TEST_F(ItemBoxesJourney, AnItemIsReadAboutAndUsed) {
     EXPECT_EQ(nextUse(), std::pair(true, 3));
 
     SItemUseBox::show(kRation, false);
+    player.tap(box, "2/5/3");
     typeCount(box, "2/5/1", "");
     player.tap("Use");
-    EXPECT_EQ(nextUse(), std::pair(false, 1)) << "an empty field";
+    EXPECT_EQ(nextUse(), std::pair(false, 2)) << "an empty field";
 
     SItemUseBox::show(kTruce, false);
     player.tap(box, "2/5/3");
