@@ -73,9 +73,10 @@ TEST_F(ItemBoxesJourney, AnItemIsReadAboutAndUsed) {
     EXPECT_EQ(nextUse(), std::pair(true, 3));
 
     SItemUseBox::show(kRation, false);
+    player.tap(box, "2/5/3");
     typeCount(box, "2/5/1", "");
     player.tap("Use");
-    EXPECT_EQ(nextUse(), std::pair(false, 1)) << "an empty field";
+    EXPECT_EQ(nextUse(), std::pair(false, 2)) << "an empty field";
 
     SItemUseBox::show(kTruce, false);
     player.tap(box, "2/5/3");
@@ -165,6 +166,16 @@ TEST_F(ItemBoxesJourney, BuyAndUseWaitsForTheAnswerOrTenSeconds) {
     EXPECT_THAT(sentIds(), IsEmpty());
 
     pass(1s);
+    server.faults()->alterAnswer = [](int id, std::string& bytes) {
+        constexpr size_t kResult = 9;  // after the head, the item and the bound flag
+        if (id == MSG_RESP_USEPROPS::kId) bytes[kResult] = ItemRules::kUseRefused;
+    };
+    player.tap("Buy and use");
+    EXPECT_THAT(sentIds(), ElementsAre(kBuy, kUse));
+    EXPECT_EQ(lastToast(), "This item cannot be used right now.") << "a refusal is no success";
+    EXPECT_FALSE(SMallBuyBox::existing()->isOpen() || SWaitBox::existing()->isOpen());
+
+    SMallBuyBox::show(blueprint, false);
     server.faults()->alterAnswer = nullptr;
     player.tap("Buy and use");
     EXPECT_THAT(sentIds(), ElementsAre(kBuy, kUse));
@@ -173,11 +184,12 @@ TEST_F(ItemBoxesJourney, BuyAndUseWaitsForTheAnswerOrTenSeconds) {
 }
 
 TEST_F(ItemBoxesJourney, WhatIsMissingIsBoughtAndAllOfItUsed) {
+    windowSize = kWide;
     start();
     SMallQuickBuyBox::show(kRation, 11, true);
     SMallQuickBuyBox& box = *SMallQuickBuyBox::existing();
     typeCount(box, "7/5/1", "50");
-    screenshot("quick-buy", box, "7/2");
+    screenshot("quick-buy-wide", box, "7/2");
     player.tap("Buy and use");
     EXPECT_EQ(next<MSG_REQUEST_BUYGOODS>().count, 6);
     EXPECT_EQ(nextUse(), std::pair(false, 9));

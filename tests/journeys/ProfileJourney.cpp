@@ -75,6 +75,7 @@ TEST_F(ProfileJourney, AVisitShowsOnlyThePlanetsOwner) {
 }
 
 TEST_F(ProfileJourney, ACorpsPlanetShowsItsEmblemAndLeadsToTheCorps) {
+    windowSize = kWide;
     start();
     UserInfoViewer_Show(-1, neighbour.galaxyId);
     player.waitFor(neighbour.name);
@@ -86,7 +87,7 @@ TEST_F(ProfileJourney, ACorpsPlanetShowsItsEmblemAndLeadsToTheCorps) {
     settle();
     deliver(MSG_RESP_CONSORTIAPROCLAIM{.corpsId = 4, .flag = 40});
     EXPECT_TRUE(showsImage(viewer(), "corp_1.png"));
-    player.screenshot("hud/profile-corps");
+    player.screenshot("hud/profile-corps-wide");
 
     player.tap(*viewer(), "5");
     EXPECT_FALSE(viewer());

@@ -43,14 +43,15 @@ int QuantityChooser::value() const { return slider_->getValue(); }
 void QuantityChooser::closeKeyboard() { field_->closeIME(); }
 
 void QuantityChooser::onNumEditChanged(engine::Node*, const TapData& typed) {
+    // An emptied field stays so, or no first digit could be typed; the count waits for one.
+    if (typed.text.empty() && (typing_ == Typing::Digits || typing_ == Typing::Positive)) return;
     const int number = engine::parseInt(typed.text);
     if (typing_ == Typing::Uncorrected) {
         if (number < slider_->getMinValue()) return;
     } else if (number < 0 || number > maximum()) {
         return setValue(maximum());
     }
-    // An emptied field stays so, or no first digit could be typed.
-    if (number == 0 && typing_ == Typing::Positive && !typed.text.empty()) return setValue(0);
+    if (number == 0 && typing_ == Typing::Positive) return setValue(0);
     slider_->setValue(number);
     changed_(slider_, {});
 }

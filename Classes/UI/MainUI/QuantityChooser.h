@@ -13,7 +13,8 @@ public:
         std::string slider, field, minus, plus;
     };
 
-    /// What the field takes. Only Positive puts the minimum in place of a typed 0 at once.
+    /// What the field takes. Only Positive puts the minimum in place of a typed 0 at once. Digits and
+    /// Positive leave the count as it was while the field is empty.
     /// Uncorrected leaves the digits alone until the typing ends, and ignores a number below the minimum.
     enum class Typing { Anything, Digits, Positive, Uncorrected };
 
