@@ -1,4 +1,5 @@
 #include "App/MainViewCtrl.h"
+#include "Ctrl/GalaxyMapCtrl.h"
 #include "Net/NetCtrl.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Home/QenBuild.h"
@@ -82,6 +83,30 @@ TEST_F(HomeJourney, AFreeDropOutlivesALoginAndACoveredOneIsUndone) {
     net().retryConnectLoading();
     finishLoading();
     EXPECT_EQ(building(Kind::Warehouse).position(), Point(int{request.x}, int{request.y}));
+}
+
+TEST_F(HomeJourney, ADragBackToItsPlaceSendsNothingAndAVisitorLiftsNothing) {
+    startAtHome();
+    QenBuild* moved = player.tapBuilding(Kind::Warehouse);
+    const Point place = moved->position(), grip = moved->toWorld({});
+    player.press(grip);
+    player.moveTo(grip + Point(0, -120));
+    player.moveTo(grip);
+    player.release(grip);
+    EXPECT_EQ(home().getSelectedBuilding(), moved);
+    EXPECT_LT((moved->position() - place).length(), 0.01f);
+    EXPECT_THAT(sentIds(), Not(Contains(MSG_REQUEST_MOVEBUILD::kId)));
+    tapGround();
+
+    galaxyMap().visit.visiting = true;
+    player.tapBuilding(Kind::Warehouse);
+    ASSERT_EQ(home().getSelectedBuilding(), moved);
+    const Point mapBefore = map().position();
+    player.drag(moved->toWorld({}), moved->toWorld({}) + Point(0, -120), 5, Player::Lift::AtRest);
+    galaxyMap().visit.visiting = false;
+    EXPECT_LT((moved->position() - place).length(), 0.01f);
+    EXPECT_NE(map().position(), mapBefore);
+    EXPECT_THAT(sentIds(), Not(Contains(MSG_REQUEST_MOVEBUILD::kId)));
 }
 
 TEST_F(HomeJourney, CollectingRaisesTheStockAndTheBubbleReturnsAfterFiveMinutes) {
