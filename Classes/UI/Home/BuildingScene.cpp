@@ -165,7 +165,10 @@ void BuildingScene::onTouchesBegan(Touches touches) {
 
     const QenBuild* selected = selectedBuilding;
     const bool isFixed = selected && selected->record() && selected->kind() == BuildingKind::SpaceStation;
-    buildingDragArmed = selected && !isFixed && selected->touchInFrameRect(touch) && !galaxyMap().visit.visiting;
+    // Once its place has been sent, a new building stays there until the server has answered for it.
+    const bool awaitsAnswer = selected && !selected->record() && sceneState != SCENE_PLACING;
+    buildingDragArmed =
+        selected && !isFixed && !awaitsAnswer && selected->touchInFrameRect(touch) && !galaxyMap().visit.visiting;
     if (!buildingDragArmed) return;
     dragOffset = selected->toLocal(touch);
     play(Sound::LiftBuilding);
