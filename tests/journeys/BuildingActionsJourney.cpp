@@ -185,6 +185,25 @@ TEST_F(BuildingActionsJourney, TheBarActsOnlyOnWhatIsStillSelected) {
     EXPECT_THAT(sentIds(), IsEmpty());
 }
 
+TEST_F(BuildingActionsJourney, ABubbleTappedWhileAnotherIsSelectedLetsThatOneGo) {
+    start();
+    // The shipyard's screen comes later: asking for it is logged.
+    for (const auto& [tapped, opens] : {std::pair{Kind::MetalMine, false}, {Kind::Shipyard, true}}) {
+        select(Kind::TradeCenter);
+        ASSERT_TRUE(barIsShown());
+        sentIds();
+        player.tap(node(tapped).getBuildingIconBg());
+        pass(1s);
+        EXPECT_EQ(home().getSelectedBuilding(), nullptr) << static_cast<int>(tapped);
+        EXPECT_EQ(home().getSceneState(), BuildingScene::SCENE_IDLE);
+        EXPECT_FALSE(barIsShown());
+        EXPECT_EQ(
+            hud().getCurrentDialogID() == DLG_SShipUI || log.text().find("the dialog of type 70") != std::string::npos,
+            opens);
+        EXPECT_EQ(std::ranges::count(sentIds(), MSG_REQUEST_GETSTORAGERESOURCE::kId), tapped == Kind::MetalMine);
+    }
+}
+
 TEST_F(BuildingActionsJourney, TimedQueuesCountOnlyWhileTheyRun) {
     start(Profile::Established, [](World& world) {
         world.player.extend(enPlayerTimeQueueType::BuildQueues, 60);

@@ -1,4 +1,8 @@
+#include <mutex>
+
 #include "App/MainViewCtrl.h"
+#include "Common/Widgets/SButton.h"
+#include "Ctrl/GalaxyMapCtrl.h"
 #include "Net/NetCtrl.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Home/QenBuild.h"
@@ -82,6 +86,62 @@ TEST_F(HomeJourney, AFreeDropOutlivesALoginAndACoveredOneIsUndone) {
     net().retryConnectLoading();
     finishLoading();
     EXPECT_EQ(building(Kind::Warehouse).position(), Point(int{request.x}, int{request.y}));
+}
+
+TEST_F(HomeJourney, ADragBackToItsPlaceSendsNothingAndAVisitorLiftsNothing) {
+    startAtHome();
+    QenBuild* moved = player.tapBuilding(Kind::Warehouse);
+    const Point place = moved->position(), grip = moved->toWorld({});
+    player.press(grip);
+    player.moveTo(grip + Point(0, -120));
+    player.moveTo(grip);
+    player.release(grip);
+    EXPECT_EQ(home().getSelectedBuilding(), moved);
+    EXPECT_LT((moved->position() - place).length(), 0.01f);
+    EXPECT_THAT(sentIds(), Not(Contains(MSG_REQUEST_MOVEBUILD::kId)));
+    tapGround();
+
+    galaxyMap().visit.visiting = true;
+    player.tapBuilding(Kind::Warehouse);
+    ASSERT_EQ(home().getSelectedBuilding(), moved);
+    const Point mapBefore = map().position();
+    player.drag(moved->toWorld({}), moved->toWorld({}) + Point(0, -120), 5, Player::Lift::AtRest);
+    galaxyMap().visit.visiting = false;
+    EXPECT_LT((moved->position() - place).length(), 0.01f);
+    EXPECT_NE(map().position(), mapBefore);
+    EXPECT_THAT(sentIds(), Not(Contains(MSG_REQUEST_MOVEBUILD::kId)));
+}
+
+TEST_F(HomeJourney, ANewBuildingStaysWhereItWasSentUntilItsAnswerComes) {
+    startAtHome();
+    std::mutex guard;
+    std::string answer;
+    server.faults()->alterAnswer = [&](int id, std::string& bytes) {
+        if (id != MSG_RESP_CREATEBUILD::kId) return;
+        const std::scoped_lock lock(guard);
+        answer = std::exchange(bytes, {});
+    };
+    home().AddBuilding(Kind::Library, false);
+    QenBuild* placed = home().getSelectedBuilding();
+    pass(1s);
+    player.tap(placed->confirmButton());
+    const auto request = next<MSG_REQUEST_CREATEBUILD>();
+    settle();
+    ASSERT_FALSE(placed->record());
+    const Point sent = placed->position();
+    player.drag(placed->toWorld({}), placed->toWorld({}) + Point(0, -120), 5, Player::Lift::AtRest);
+    EXPECT_EQ(placed->position(), sent);
+
+    server.faults()->alterAnswer = nullptr;
+    server.push([&] {
+        const std::scoped_lock lock(guard);
+        return answer;
+    }());
+    settle();
+    ASSERT_TRUE(placed->record());
+    EXPECT_EQ(placed->record()->x, request.x);
+    EXPECT_EQ(placed->record()->y, request.y);
+    EXPECT_EQ(placed->position(), sent);
 }
 
 TEST_F(HomeJourney, CollectingRaisesTheStockAndTheBubbleReturnsAfterFiveMinutes) {

@@ -55,8 +55,6 @@ bool overlap(const QenBuild& a, const QenBuild& b) {
     return distance <= cells * QenBuild::kPlanetUnit;
 }
 
-uint16_t stored(float coordinate) { return static_cast<uint16_t>(static_cast<int>(coordinate)); }
-
 }  // namespace
 
 bool BuildingScene::init() {
@@ -167,7 +165,10 @@ void BuildingScene::onTouchesBegan(Touches touches) {
 
     const QenBuild* selected = selectedBuilding;
     const bool isFixed = selected && selected->record() && selected->kind() == BuildingKind::SpaceStation;
-    buildingDragArmed = selected && !isFixed && selected->touchInFrameRect(touch) && !galaxyMap().visit.visiting;
+    // Once its place has been sent, a new building stays there until the server has answered for it.
+    const bool awaitsAnswer = selected && !selected->record() && sceneState != SCENE_PLACING;
+    buildingDragArmed =
+        selected && !isFixed && !awaitsAnswer && selected->touchInFrameRect(touch) && !galaxyMap().visit.visiting;
     if (!buildingDragArmed) return;
     dragOffset = selected->toLocal(touch);
     play(Sound::LiftBuilding);
@@ -300,7 +301,7 @@ void BuildingScene::processPlacing(BuildingSceneEvent event, QenBuild* building)
         case BUILDING_EVENT_CONFIRM_PLACE: {
             sceneState = SCENE_SELECTED;
             const Point place = convertMapPosToBuilding(placed->position());
-            net().send_MSG_REQUEST_CREATEBUILD(placed->kind(), stored(place.x), stored(place.y),
+            net().send_MSG_REQUEST_CREATEBUILD(placed->kind(), storedCoordinate(place.x), storedCoordinate(place.y),
                                                MSG_REQUEST_CREATEBUILD::kNewBuilding);
             placed->savePosition();
             placed->hideBgArrow();
@@ -339,13 +340,16 @@ void BuildingScene::dropSelected() {
     play(Sound::PlaceBuilding);
     selectedBuilding->savePosition();
     const Point place = convertMapPosToBuilding(selectedBuilding->position());
-    const uint16_t x = stored(place.x), y = stored(place.y);
+    const uint16_t x = storedCoordinate(place.x), y = storedCoordinate(place.y);
     QenBuild::Record* record = selectedBuilding->record();
     if (!record || (record->x == x && record->y == y)) return;
     record->x = x;
     record->y = y;
     net().send_MSG_REQUEST_MOVEBUILD(int{record->index}, x, y);
 }
+
+// Rounded, since a building dragged back to where it stood comes a hair short of it.
+uint16_t BuildingScene::storedCoordinate(float coordinate) { return static_cast<uint16_t>(std::lround(coordinate)); }
 
 // Every accepted drop has been saved, so this undoes only what the server never heard of: a covered drop, or the
 // nudge of a tap.

@@ -109,6 +109,8 @@ private:
     void dropSelected();
     void finishMove();
     void centerOn(const QenBuild& building);
+    /// A coordinate of a map point as a building's record keeps it.
+    static uint16_t storedCoordinate(float coordinate);
 
     // The server's answers and the client's notifications.
 

@@ -127,8 +127,8 @@ QenBuild* BuildingScene::bindNewBuilding(MSG_RESP_BUILDINFO_TEMP& record) {
     for (const auto& building : buildings) {
         if (building->record() || building->kind() != record.kind) continue;
         const Point place = convertMapPosToBuilding(building->position());
-        record.x = static_cast<uint16_t>(static_cast<int>(place.x));
-        record.y = static_cast<uint16_t>(static_cast<int>(place.y));
+        record.x = storedCoordinate(place.x);
+        record.y = storedCoordinate(place.y);
         building->setData(&record);
         building->savePosition();
         return building;
