@@ -25,7 +25,6 @@ bool BuildDetailUI::initLayout() {
     picture_ = control<Sprite>("2/5");
     picturePlace_ = picture_->position();
     commentLabel_ = control<RichTextLabel>("2/6");
-    commentLabel_->setKeepsWords(true);
     onTap("1/2/1", &BuildDetailUI::onUIClose);
     return true;
 }
