@@ -147,11 +147,14 @@ TEST_F(BuildMenuJourney, ALockedCardOnlyTellsWhatItNeedsAndIs) {
         player.tap(card(kind), "2/2");
         pass(0.1s);
         EXPECT_TRUE(player.sees(words)) << words;
+        EXPECT_EQ(shown<BuildDetailUI>().getItemPtn(), &card(kind));
         player.screenshot("build/detail");
         player.tap(&card(Kind::ParticleCannon));
         ASSERT_EQ(hud().getCurrentDialogID(), DLG_BuildInfoUI) << "the pop-up let a tap through";
-        player.tap(shown<BuildDetailUI>(), "1/2/1");
+        BuildDetailUI& detail = shown<BuildDetailUI>();
+        player.tap(detail, "1/2/1");
         EXPECT_FALSE(player.sees(words));
+        EXPECT_EQ(detail.getItemPtn(), nullptr);
     }
 
     player.tap(*dialog().control<SFileNode>("1"), "1");

@@ -1,6 +1,7 @@
 #include "UI/Home/BuildDetailUI.h"
 
 #include "Common/Widgets/RichTextLabel.h"
+#include "UI/Home/BuildInfoItemUI.h"
 #include "UI/Home/BuildMenuLook.h"
 #include "engine/scene/Sprite.h"
 
@@ -12,6 +13,11 @@ BuildDetailUI::~BuildDetailUI() = default;
 
 void BuildDetailUI::setUIActive(bool active) {
     if (parent()) parent()->setVisible(active);
+}
+
+void BuildDetailUI::onUIClose() {
+    card_ = nullptr;
+    setUIActive(false);
 }
 
 void BuildDetailUI::setIconName(std::string file, Point offset) {
