@@ -252,6 +252,34 @@ TEST_F(SpacePortJourney, ADefenceMovesByCellsAndSwitchingViewsLeavesNothingBehin
     EXPECT_EQ(cellOf(port().getBuildByBuildID(BuildingKind::AntiaircraftGun)), Point(8, 16));
 }
 
+TEST_F(SpacePortJourney, OnlyTheCellUnderADraggedDefenceCountsAndTheStationTakesSixBySix) {
+    openPort();
+    lookAt({9, 15});
+    player.tapAt(placeOf({9, 15}));
+    pass(0.5s);
+    const QenBuild& flak = *port().getSelectedBuilding();
+    ASSERT_EQ(flak.kind(), BuildingKind::AntiaircraftGun);
+    sentIds();
+
+    // The station stands on (12, 12) and takes the columns 10 to 15 and the rows 9 to 14.
+    player.press(placeOf({9, 15}));
+    for (const auto& [cell, covered] : {std::pair(Point(10, 14), true),
+                                        {Point(11, 13), true},
+                                        {Point(9, 14), false},
+                                        {Point(10, 15), false},
+                                        {Point(7, 11), true},
+                                        {Point(8, 11), false}}) {
+        player.moveTo(placeOf(cell));
+        EXPECT_EQ(cellOf(&flak), cell);
+        EXPECT_EQ(flak.getIsCovered(), covered) << cell.x << ", " << cell.y;
+    }
+    player.moveTo(placeOf({10, 14}));
+    player.release(placeOf({10, 14}));
+    pass(0.5s);
+    EXPECT_TRUE(flak.getIsCovered());
+    EXPECT_THAT(sentIds(), Not(Contains(MSG_REQUEST_MOVEBUILD::kId)));
+}
+
 TEST_F(SpacePortJourney, AResourcePlanetsTruceRunsOutAndItsFightOpensTheBattle) {
     start();
     galaxyMap().visit = {.visiting = true, .galaxyId = 77, .kind = GalaxyKind::ResourcePlanet};
