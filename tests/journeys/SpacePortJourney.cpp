@@ -229,6 +229,43 @@ TEST_F(SpacePortJourney, ADefenceChosenAtHomeChainsInALineUpToTheLimit) {
     EXPECT_EQ(colony.getAllBuildingNumberByID(kKind), limit);
 }
 
+TEST_F(SpacePortJourney, TheNextDefenceWaitsOnTheLastOneWhenItsFourNeighboursAreTaken) {
+    constexpr Point kLast{12, 17};
+    start(Profile::Established, [&](sandbox::World& world) {
+        auto& port = world.buildings.home;
+        std::erase_if(port, [](const auto& each) { return each.readyAt != 0; });
+        int index = std::ranges::max(port, {}, &sandbox::Buildings::Building::index).index;
+        for (const Point step : {Point(1, 0), Point(-1, 0), Point(0, 1), Point(0, -1)}) {
+            const Point cell = kLast + step;
+            port.push_back({.index = ++index,
+                            .kind = BuildingKind::Meteor,
+                            .level = 0,
+                            .x = static_cast<uint16_t>(cell.x),
+                            .y = static_cast<uint16_t>(cell.y)});
+        }
+    });
+    player.tap("Build");
+    pass(0.5s);
+    player.tap("Defences");
+    pass(0.5s);
+    player.tap("Meteor Barrier");
+    pass(1s);
+    ASSERT_EQ(port().getSceneState(), BuildingScene::SCENE_PLACING);
+    lookAt(kLast);
+    player.drag(placeOf(cellOf(port().getSelectedBuilding())), placeOf(kLast), 5, Player::Lift::AtRest);
+    ASSERT_FALSE(port().getSelectedBuilding()->getIsCovered());
+    player.tap(port().getSelectedBuilding()->confirmButton());
+    const auto request = next<MSG_REQUEST_CREATEBUILD>();
+    EXPECT_EQ(Point(int{request.x}, int{request.y}), kLast);
+    pass(1s);
+
+    // With no line to follow yet, and no free cell beside it, it waits where the last one stands.
+    ASSERT_EQ(port().getSceneState(), BuildingScene::SCENE_PLACING);
+    const QenBuild& waiting = *port().getSelectedBuilding();
+    EXPECT_EQ(cellOf(&waiting), kLast);
+    EXPECT_TRUE(waiting.getIsCovered());
+}
+
 TEST_F(SpacePortJourney, ADefenceMovesByCellsAndSwitchingViewsLeavesNothingBehind) {
     openPort();
     lookAt({9, 15});
