@@ -7,6 +7,8 @@
 #include "UI/Battle/SpaceGrid.h"
 #include "UI/Home/QenBuild.h"
 #include "UI/Home/SpacePortCtrl.h"
+#include "UI/MainUI/HudControls.h"
+#include "UI/Social/ChatUI.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TileMap.h"
 #include "engine/text/AtlasLabel.h"
@@ -89,16 +91,25 @@ TEST_F(SpacePortJourney, AFleetIsViewedTurnedAndDismissed) {
     player.screenshot("port/far");
     player.pinch({480, 320}, 200, 400);
 
+    // The chat strip makes room while the menu, or the summary that takes its place, is open.
+    const auto chatPlace = [] { return hud().controls().chat->position(); };
+    const Point chatOut = chatPlace();
     tapFleet(kHomeGuard);
+    pass(1s);
     EXPECT_TRUE(player.sees("Home Guard"));
     EXPECT_TRUE(isPulsing(kHomeGuard));
+    EXPECT_NE(chatPlace(), chatOut);
     player.screenshot("port/fleet-menu");
     player.tap("View");
+    pass(1s);
     EXPECT_TRUE(player.sees("Nearest"));
+    EXPECT_NE(chatPlace(), chatOut);
     player.screenshot("port/fleet-summary");
     tapFleet(kHomeGuard);
+    pass(1s);
     EXPECT_FALSE(player.sees("Nearest"));
     EXPECT_FALSE(isPulsing(kHomeGuard));
+    EXPECT_EQ(chatPlace(), chatOut);
 
     for (const Facing facing : {Facing::Down, Facing::Left, Facing::Up, Facing::Right}) {
         tapFleet(kHomeGuard);
