@@ -18,6 +18,7 @@
 #include "UI/Home/QenBuild.h"
 #include "UI/Home/SpacePortCtrl.h"
 #include "UI/MainUI/BuildLevelInfoUI.h"
+#include "UI/Task/STaskGuideUI.h"
 #include "engine/render/TextureCache.h"
 #include "tests/support/game/Journey.h"
 
@@ -85,6 +86,11 @@ TEST_F(BuildMenuJourney, AMineIsChosenPlacedAndFinished) {
     startSmall();
     openMenu();
     EXPECT_THAT(badges(), ElementsAre(3, 1, 0, 1, 2));
+    // The tutorial may point at four of the buttons, for as long as they are there.
+    const STaskGuideUI& guide = *STaskGuideUI::getInstance();
+    for (const auto& [slot, path] : {std::pair(28, "3/1"), {26, "3/2"}, {20, "3/4"}, {18, "3/5"}}) {
+        EXPECT_EQ(guide.controlAt(slot), dialog().control(path)) << slot;
+    }
     player.screenshot("build/menu");
     openList("Resources");
     EXPECT_THAT(kindsOf<BuildInfoItemUI>(), ElementsAre(Kind::He3Refinery, Kind::MetalMine, Kind::House));
@@ -106,6 +112,7 @@ TEST_F(BuildMenuJourney, AMineIsChosenPlacedAndFinished) {
     EXPECT_EQ(hud().getCurrentDialogID(), DLG_None);
     ASSERT_EQ(home().getSceneState(), BuildingScene::SCENE_PLACING);
     pass(1s);
+    for (const int slot : {28, 26, 20, 18}) EXPECT_EQ(guide.controlAt(slot), nullptr) << slot;
     EXPECT_THAT(sentIds(), Not(Contains(MSG_REQUEST_CREATEBUILD::kId)));
     player.screenshot("build/placing");
     player.tap(home().getSelectedBuilding()->confirmButton());
@@ -140,11 +147,14 @@ TEST_F(BuildMenuJourney, ALockedCardOnlyTellsWhatItNeedsAndIs) {
         player.tap(card(kind), "2/2");
         pass(0.1s);
         EXPECT_TRUE(player.sees(words)) << words;
+        EXPECT_EQ(shown<BuildDetailUI>().getItemPtn(), &card(kind));
         player.screenshot("build/detail");
         player.tap(&card(Kind::ParticleCannon));
         ASSERT_EQ(hud().getCurrentDialogID(), DLG_BuildInfoUI) << "the pop-up let a tap through";
-        player.tap(shown<BuildDetailUI>(), "1/2/1");
+        BuildDetailUI& detail = shown<BuildDetailUI>();
+        player.tap(detail, "1/2/1");
         EXPECT_FALSE(player.sees(words));
+        EXPECT_EQ(detail.getItemPtn(), nullptr);
     }
 
     player.tap(*dialog().control<SFileNode>("1"), "1");

@@ -7,6 +7,8 @@
 #include "UI/Battle/SpaceGrid.h"
 #include "UI/Home/QenBuild.h"
 #include "UI/Home/SpacePortCtrl.h"
+#include "UI/MainUI/HudControls.h"
+#include "UI/Social/ChatUI.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TileMap.h"
 #include "engine/text/AtlasLabel.h"
@@ -89,16 +91,25 @@ TEST_F(SpacePortJourney, AFleetIsViewedTurnedAndDismissed) {
     player.screenshot("port/far");
     player.pinch({480, 320}, 200, 400);
 
+    // The chat strip makes room while the menu, or the summary that takes its place, is open.
+    const auto chatPlace = [] { return hud().controls().chat->position(); };
+    const Point chatOut = chatPlace();
     tapFleet(kHomeGuard);
+    pass(1s);
     EXPECT_TRUE(player.sees("Home Guard"));
     EXPECT_TRUE(isPulsing(kHomeGuard));
+    EXPECT_NE(chatPlace(), chatOut);
     player.screenshot("port/fleet-menu");
     player.tap("View");
+    pass(1s);
     EXPECT_TRUE(player.sees("Nearest"));
+    EXPECT_NE(chatPlace(), chatOut);
     player.screenshot("port/fleet-summary");
     tapFleet(kHomeGuard);
+    pass(1s);
     EXPECT_FALSE(player.sees("Nearest"));
     EXPECT_FALSE(isPulsing(kHomeGuard));
+    EXPECT_EQ(chatPlace(), chatOut);
 
     for (const Facing facing : {Facing::Down, Facing::Left, Facing::Up, Facing::Right}) {
         tapFleet(kHomeGuard);
@@ -229,6 +240,43 @@ TEST_F(SpacePortJourney, ADefenceChosenAtHomeChainsInALineUpToTheLimit) {
     EXPECT_EQ(colony.getAllBuildingNumberByID(kKind), limit);
 }
 
+TEST_F(SpacePortJourney, TheNextDefenceWaitsOnTheLastOneWhenItsFourNeighboursAreTaken) {
+    constexpr Point kLast{12, 17};
+    start(Profile::Established, [&](sandbox::World& world) {
+        auto& port = world.buildings.home;
+        std::erase_if(port, [](const auto& each) { return each.readyAt != 0; });
+        int index = std::ranges::max(port, {}, &sandbox::Buildings::Building::index).index;
+        for (const Point step : {Point(1, 0), Point(-1, 0), Point(0, 1), Point(0, -1)}) {
+            const Point cell = kLast + step;
+            port.push_back({.index = ++index,
+                            .kind = BuildingKind::Meteor,
+                            .level = 0,
+                            .x = static_cast<uint16_t>(cell.x),
+                            .y = static_cast<uint16_t>(cell.y)});
+        }
+    });
+    player.tap("Build");
+    pass(0.5s);
+    player.tap("Defences");
+    pass(0.5s);
+    player.tap("Meteor Barrier");
+    pass(1s);
+    ASSERT_EQ(port().getSceneState(), BuildingScene::SCENE_PLACING);
+    lookAt(kLast);
+    player.drag(placeOf(cellOf(port().getSelectedBuilding())), placeOf(kLast), 5, Player::Lift::AtRest);
+    ASSERT_FALSE(port().getSelectedBuilding()->getIsCovered());
+    player.tap(port().getSelectedBuilding()->confirmButton());
+    const auto request = next<MSG_REQUEST_CREATEBUILD>();
+    EXPECT_EQ(Point(int{request.x}, int{request.y}), kLast);
+    pass(1s);
+
+    // With no line to follow yet, and no free cell beside it, it waits where the last one stands.
+    ASSERT_EQ(port().getSceneState(), BuildingScene::SCENE_PLACING);
+    const QenBuild& waiting = *port().getSelectedBuilding();
+    EXPECT_EQ(cellOf(&waiting), kLast);
+    EXPECT_TRUE(waiting.getIsCovered());
+}
+
 TEST_F(SpacePortJourney, ADefenceMovesByCellsAndSwitchingViewsLeavesNothingBehind) {
     openPort();
     lookAt({9, 15});
@@ -250,6 +298,34 @@ TEST_F(SpacePortJourney, ADefenceMovesByCellsAndSwitchingViewsLeavesNothingBehin
         EXPECT_EQ(visibleNodesOf<QenBuild>().size(), standing);
     }
     EXPECT_EQ(cellOf(port().getBuildByBuildID(BuildingKind::AntiaircraftGun)), Point(8, 16));
+}
+
+TEST_F(SpacePortJourney, OnlyTheCellUnderADraggedDefenceCountsAndTheStationTakesSixBySix) {
+    openPort();
+    lookAt({9, 15});
+    player.tapAt(placeOf({9, 15}));
+    pass(0.5s);
+    const QenBuild& flak = *port().getSelectedBuilding();
+    ASSERT_EQ(flak.kind(), BuildingKind::AntiaircraftGun);
+    sentIds();
+
+    // The station stands on (12, 12) and takes the columns 10 to 15 and the rows 9 to 14.
+    player.press(placeOf({9, 15}));
+    for (const auto& [cell, covered] : {std::pair(Point(10, 14), true),
+                                        {Point(11, 13), true},
+                                        {Point(9, 14), false},
+                                        {Point(10, 15), false},
+                                        {Point(7, 11), true},
+                                        {Point(8, 11), false}}) {
+        player.moveTo(placeOf(cell));
+        EXPECT_EQ(cellOf(&flak), cell);
+        EXPECT_EQ(flak.getIsCovered(), covered) << cell.x << ", " << cell.y;
+    }
+    player.moveTo(placeOf({10, 14}));
+    player.release(placeOf({10, 14}));
+    pass(0.5s);
+    EXPECT_TRUE(flak.getIsCovered());
+    EXPECT_THAT(sentIds(), Not(Contains(MSG_REQUEST_MOVEBUILD::kId)));
 }
 
 TEST_F(SpacePortJourney, AResourcePlanetsTruceRunsOutAndItsFightOpensTheBattle) {

@@ -1,6 +1,7 @@
 #include "UI/Home/BuildDetailUI.h"
 
 #include "Common/Widgets/RichTextLabel.h"
+#include "UI/Home/BuildInfoItemUI.h"
 #include "UI/Home/BuildMenuLook.h"
 #include "engine/scene/Sprite.h"
 
@@ -14,6 +15,11 @@ void BuildDetailUI::setUIActive(bool active) {
     if (parent()) parent()->setVisible(active);
 }
 
+void BuildDetailUI::onUIClose() {
+    card_ = nullptr;
+    setUIActive(false);
+}
+
 void BuildDetailUI::setIconName(std::string file, Point offset) {
     pictureFile_ = std::move(file);
     pictureOffset_ = offset;
@@ -25,7 +31,6 @@ bool BuildDetailUI::initLayout() {
     picture_ = control<Sprite>("2/5");
     picturePlace_ = picture_->position();
     commentLabel_ = control<RichTextLabel>("2/6");
-    commentLabel_->setKeepsWords(true);
     onTap("1/2/1", &BuildDetailUI::onUIClose);
     return true;
 }

@@ -7,6 +7,7 @@ namespace engine {
 class Sprite;
 }
 
+class BuildInfoItemUI;
 class RichTextLabel;
 
 /// The build list's pop-up about one kind. It shows and hides its parent, and loads when it is first shown.
@@ -22,16 +23,20 @@ public:
     /// Rich text.
     void setComment(std::string comment) { comment_ = std::move(comment); }
     void setIconName(std::string file, engine::Point offset);
+    /// The card that it tells about, until it is closed.
+    BuildInfoItemUI* getItemPtn() const { return card_; }
+    void setItemPtn(BuildInfoItemUI* card) { card_ = card; }
 
     bool initLayout() override;
     void updateData() override;
 
 private:
-    void onUIClose() { setUIActive(false); }
+    void onUIClose();
 
     engine::Ref<engine::Label> titleLabel_;
     engine::Ref<RichTextLabel> commentLabel_;
     engine::Ref<engine::Sprite> picture_;
+    engine::Weak<BuildInfoItemUI> card_;
     BuildingKind kind_{};
     std::string title_, comment_, pictureFile_;
     engine::Point picturePlace_, pictureOffset_;

@@ -132,6 +132,7 @@ void BuildInfoItemUI::dealBuildFunc() {
 
 void BuildInfoItemUI::onBtnInfoClick() {
     if (!detail_) return;
+    detail_->setItemPtn(this);
     detail_->setUIActive(true);
     detail_->setID(kind_);
     detail_->setIconName(pictureFile_, {});

@@ -19,11 +19,7 @@ void BuildUpgradeBox::findFrame(std::string_view titlePath, std::string_view con
     onTap(confirmPath, &BuildUpgradeBox::onUIConfirm);
 }
 
-Label* BuildUpgradeBox::findDescription(std::string_view path) const {
-    auto* description = control<RichTextLabel>(path);
-    description->setKeepsWords(true);
-    return description;
-}
+Label* BuildUpgradeBox::findDescription(std::string_view path) const { return control<RichTextLabel>(path); }
 
 std::string BuildUpgradeBox::levelCaption(int level) {
     return formatText(LocalizedString("BuildingText25"), level + 1);
