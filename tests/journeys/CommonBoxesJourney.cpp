@@ -280,7 +280,7 @@ TEST_F(CommonBoxesJourney, StageRewardsAndBuildingLevelsAreShownAndClosed) {
         panel->setIconName(picture);
         panel->setTitle(title);
         panel->setLevel(4);
-        panel->setComment("Digs the metal that buildings and hulls are made of. Each level yields more.");
+        panel->setComment(tables().FindAttribute(Table::Building, mine, "Comment1"));
         hud().addChild(panel);
     }
     player.screenshot("boxes/building-level");

@@ -167,8 +167,7 @@ private:
     }
 
     void addRun(std::string_view run) {
-        const bool cuts =
-            (GetCurrentLanguage() == Language::Chinese && !label_.keepsWords_) || run.size() > kLongestWholeRun;
+        const bool cuts = GetCurrentLanguage() == Language::Chinese || run.size() > kLongestWholeRun;
         while (!run.empty()) {
             const float room = width_ - (pen_.x + indent_);
             // Most of an endless word goes to later lines, so its head is measured first.

@@ -33,8 +33,6 @@ public:
     void setLineMargin(float margin) { lineMargin_ = margin; }
     /// Whether a text taller than the box can be dragged.
     void setAutoScrollEnabled(bool enabled) { autoScroll_ = enabled; }
-    /// Wraps between words even in a language that cuts them: for a text that cannot bring its own line breaks.
-    void setKeepsWords(bool keeps) { keepsWords_ = keeps; }
     /// Centres a text of one line.
     bool isHorizontalAlign() const { return centersLine_; }
     void setHorizontalAlign(bool centered) { centersLine_ = centered; }
@@ -77,7 +75,6 @@ private:
     bool isHtmlText_ = true;
     float lineMargin_ = 5;
     bool autoScroll_ = true;
-    bool keepsWords_ = false;
     bool centersLine_ = false, centersVertically_ = false;
 
     engine::Ref<View> scrollView_;

@@ -29,7 +29,6 @@ void BuildLevelInfoUI::afterInit() {
     titleLabel_ = control<Label>("2/4");
     picture_ = control<Sprite>("2/5");
     auto* comment = control<RichTextLabel>("2/6");
-    comment->setKeepsWords(true);
     commentLabel_ = comment;
     levelLabel_ = control<Label>("2/7");
     onTap("1/2/1", &BuildLevelInfoUI::onUIClose);

@@ -11,7 +11,6 @@ ItemBox::ItemBox(std::string_view layout, std::string_view group, Sound sound)
 void ItemBox::afterInit() {
     name_ = control<engine::Label>(inGroup("11"));
     description_ = control<RichTextLabel>(inGroup("3"));
-    description_->setKeepsWords(true);
     icon_ = control<SIconItemMiddle>(inGroup("2"));
     onTap("1/2/1", &PopupBox::close);
 }
