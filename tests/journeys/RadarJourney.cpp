@@ -109,6 +109,19 @@ TEST_F(RadarJourney, FollowsFleetsUnderWayTabByTabAndRecallsOne) {
     chooseFleetTab(FleetTab::Corps);
     EXPECT_TRUE(player.sees("Corps Fleets") && player.sees(sandbox::neighbourAt(movements[1].from)->name));
 
+    // Back from a dialog that was opened over it, the radar shows the same tab with fresh movements.
+    hud().changeDialog(DLG_SettingUI, true, true);
+    pass(1s);
+    EXPECT_FALSE(radar().isEnable());
+    sentIds();
+    hud().changeBackDialog();
+    pass(1s);
+    ASSERT_TRUE(radarFrame());
+    EXPECT_EQ(radarFrame()->getTab(), 1);
+    EXPECT_EQ(events()->getTab(), static_cast<int>(FleetTab::Corps));
+    EXPECT_THAT(sentIds(), Contains(MSG_REQUEST_JUMPSHIPTEAMINFO::kId));
+    EXPECT_TRUE(radar().isEnable() && fleetList()->rowOf(movements[1].fleetId));
+
     // The details go to the viewer of a fleet under way.
     chooseFleetTab(FleetTab::Mine);
     player.tap(*fleetList()->rowOf(far.fleetId), "2");
@@ -154,7 +167,7 @@ TEST_F(RadarJourney, FollowsFleetsUnderWayTabByTabAndRecallsOne) {
     EXPECT_FALSE(radar().isEnable());
 }
 
-TEST_F(RadarJourney, OpensOnTheAskedTabOrNotAtAllWithoutARadar) {
+TEST_F(RadarJourney, WithoutARadarBuildingOnlyATipShows) {
     start(Profile::NewPlayer);
     RadarUI_ShowRadarFrame(0);
     pass(0s);
@@ -162,7 +175,7 @@ TEST_F(RadarJourney, OpensOnTheAskedTabOrNotAtAllWithoutARadar) {
     EXPECT_EQ(lastToast(), "Build a Radar Array first.");
 }
 
-TEST_F(RadarJourney, TheAttackWarningOpensTheEnemyFleets) {
+TEST_F(RadarJourney, OpensOnThePageThatItIsAskedFor) {
     start();
     RadarUI_ShowRadarFrame(-3);
     pass(0s);
