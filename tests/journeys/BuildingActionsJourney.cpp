@@ -1,6 +1,8 @@
 #include "Common/Widgets/SButton.h"
 #include "Ctrl/GalaxyMapCtrl.h"
 #include "Net/NetCtrl.h"
+#include "Net/Records/Galaxy.h"
+#include "UI/Galaxy/RadarFrame.h"
 #include "UI/Home/BuildingPopupMenu.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Home/QenBuild.h"
@@ -178,7 +180,14 @@ TEST_F(BuildingActionsJourney, TheBarActsOnlyOnWhatIsStillSelected) {
     choose("Confirm");
     select(Kind::Radar);
     choose("Enter");
-    EXPECT_THAT(log.text(), testing::HasSubstr("RadarUI_ShowRadarFrame"));
+    ASSERT_TRUE(hud().currentDialogAs<RadarFrame>());
+    EXPECT_EQ(hud().currentDialogAs<RadarFrame>()->getTab(), 0);
+    hud().closeDialog();
+    pass(1s);
+    // The radar asks for its fleets and scans; nothing else has gone out.
+    EXPECT_THAT(sentIds(),
+                testing::UnorderedElementsAre(MSG_REQUEST_JUMPSHIPTEAMINFO::kId, MSG_REQUEST_MAPZONE_BY_RADAR::kId));
+    select(Kind::Radar);
     choose("Speed up");
     resendBuildings();
     choose("Vouchers");

@@ -3,6 +3,7 @@
 #include "Common/QylUtils.h"
 #include "Common/Widgets/UIButton.h"
 #include "Ctrl/GalaxyMapCtrl.h"
+#include "UI/Galaxy/RadarFrame.h"
 #include "UI/MainUI/AttackWarningIcon.h"
 #include "UI/MainUI/CashButton.h"
 #include "UI/MainUI/HudControls.h"
@@ -247,7 +248,8 @@ TEST_F(HudJourney, WarningsTurnTheRadarBlueThenRedAndATapClearsIt) {
     player.screenshot("hud/attack-warning");
 
     player.tap(controls().attackIcon->children().front());
-    EXPECT_THAT(log.text(), HasSubstr("RadarUI_ShowRadarFrame"));
+    ASSERT_TRUE(hud().currentDialogAs<RadarFrame>());
+    EXPECT_EQ(hud().currentDialogAs<RadarFrame>()->getTab(), 1);
     EXPECT_FALSE(controls().attackIcon->isVisible());
     tell(attack);
     EXPECT_EQ(spritesShowing("radar_tip_target_blue.png"), 1);

@@ -95,6 +95,8 @@ protected:
     virtual void afterShowPage(PageWidget* page);
     virtual void onReturnBtnClickImpl() { onDialogReturn(); }
 
+    /// Leaves the page as it is.
+    void forgetTab() { tab_ = previousTab_ = kNone; }
     /// Null where there is none.
     PageWidget* pageAt(int index) const;
     SScale9ToggleButton* tabButton(int index) const;
