@@ -254,6 +254,10 @@ TEST_F(HudJourney, WarningsTurnTheRadarBlueThenRedAndATapClearsIt) {
     tell(attack);
     EXPECT_EQ(spritesShowing("radar_tip_target_blue.png"), 1);
 
+    hud().changeDialog(DialogType{0});
+    pass(1s);
+    ASSERT_FALSE(hud().currentDialog);
+
     // The latest notice decides where a tap leads, even one that brought no warning.
     tell(MSG_RESP_JUMPSHIPTEAMNOTICE{.kind = 2, .playerId = 7, .playerName = "Vex"});
     EXPECT_EQ(spritesShowing("radar_tip_target_blue.png"), 1);
