@@ -399,6 +399,26 @@ TEST_F(GalaxyMapJourney, AFightTakesTheEntryToBattleAndNobodyBefriendsThemselves
     while (!map().isRunning()) player.tap(hud().controls().viewSwitch->button());
     letFill();
 
+    // Sending fleets from the map ends the home's truce. Neither the dispatch nor the mail can be seen yet.
+    const int neighbour = sandbox::nearestNeighbour(0).galaxyId;
+    map().goToGalaxy(neighbour);
+    letFill();
+    const MSG_RESP_TIMEQUEUE_TEMP truce[] = {{enPlayerTimeQueueType::Truce, 3600}};
+    server.world()->send(MSG_RESP_TIMEQUEUE{}, truce);
+    pass(0s);
+    const auto homeFlag = [] { return map().getEnterGalaxyById(kHome)->record().fightFlag; };
+    ASSERT_EQ(homeFlag(), FightFlag::Truce);
+    areasAskedFor();
+    player.tapGalaxy(neighbour);
+    player.tap("Send Fleets");
+    ASSERT_THAT(areasAskedFor(), IsEmpty()) << "the map has not been loaded again";
+    EXPECT_EQ(homeFlag(), FightFlag::None);
+    EXPECT_THAT(log.text(), testing::HasSubstr("Not built yet: SDispatchFleetUI::show"));
+    player.tapGalaxy(neighbour);
+    player.tap("Mail");
+    EXPECT_FALSE(menu());
+    EXPECT_THAT(log.text(), testing::HasSubstr("Not built yet: Email_ShowComposeUI"));
+
     // A galaxy that the server says is somebody else's, but is the player's.
     Galaxy self = star(1, 0);
     self.ownerPlayerId = playerState().getGuid();

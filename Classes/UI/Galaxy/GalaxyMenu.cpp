@@ -1,6 +1,7 @@
 #include "UI/Galaxy/GalaxyMenu.h"
 
 #include "App/MainViewCtrl.h"
+#include "Common/Diagnostics.h"
 #include "Common/Widgets/Alert.h"
 #include "Common/Widgets/SButton.h"
 #include "Ctrl/GalaxyMapCtrl.h"
@@ -29,6 +30,14 @@ constexpr int kNoPlayer = -1;
 constexpr const char* kKeyPaths[] = {"1", "2", "3", "4", "5/1", "5/2"};
 constexpr const char* kCaptionPaths[] = {"6/1", "6/2", "6/3", "6/4", "6/5", "6/6"};
 
+/// Null, once reported, when the layout lacks it: every step that would use it goes without.
+template <class T>
+T* lookUp(const LayoutHost& layout, std::string_view path) {
+    T* found = layout.optionalControl<T>(path);
+    if (!found) reportMissing(AssetKind::Control, path, concat(layout.layoutName(), " lacks it"));
+    return found;
+}
+
 MainUICtrl& hud() { return *MainUICtrl::shareMainUICtrl(); }
 int homeGalaxy() { return playerState().getPlayerRoleInfo().homeGalaxyId; }
 
@@ -47,8 +56,8 @@ bool GalaxyMenu::initLayout() {
     if (!SFileNode::initLayout()) return false;
     setVisible(false);
     for (size_t key = 0; key < kKeyCount; ++key) {
-        keys_[key] = optionalControl<SButton>(kKeyPaths[key]);
-        captions_[key] = FindControl(kCaptionPaths[key]);
+        keys_[key] = lookUp<SButton>(*this, kKeyPaths[key]);
+        captions_[key] = lookUp<Node>(*this, kCaptionPaths[key]);
     }
     // The keys at the far ends give the menu its size, which puts its middle on the galaxy's.
     const auto placeOf = [&](KeyIndex key) {
