@@ -20,7 +20,7 @@ constexpr const char* kFamilyNames[] = {"Ashby",  "Brandt", "Calder", "Drake", "
                                         "Ibarra", "Jarvik", "Kessel", "Lund",  "Marsh",  "Novak", "Okafor", "Pryce",
                                         "Rook",   "Sato",   "Thorne", "Varga", "Webb",   "Zeller"};
 
-enum Trait : uint32_t { Place, Size, GivenName, FamilyName, Level, Portrait, Membership, Vacancy };
+enum Trait : uint32_t { Place, Size, GivenName, FamilyName, Level, Portrait, Membership, Vacancy, Holder };
 
 /// A number from 0 to below `range` that is always the same for a subject and a trait.
 int roll(int subject, Trait trait, uint32_t range) {
@@ -65,6 +65,21 @@ const std::vector<int>& inhabitedByDistance() {
 }
 
 }  // namespace
+
+int nearestResourcePlanet() {
+    const int x = Player::kHomeGalaxy / kGalaxySide, y = Player::kHomeGalaxy % kGalaxySide;
+    const auto nearest = [](int at, int offset) {
+        const int below = at - (at - offset) % kResourceSpacing;
+        return at - below <= below + kResourceSpacing - at ? below : below + kResourceSpacing;
+    };
+    return nearest(x, kResourceX) * kGalaxySide + nearest(y, kResourceY);
+}
+
+int seededHolderOf(int resourcePlanet) {
+    // A third lie unclaimed.
+    const int corps = 1 + roll(resourcePlanet, Holder, Neighbour::kCorpsCount * 3 / 2);
+    return corps <= Neighbour::kCorpsCount ? corps : Neighbour::kNoCorps;
+}
 
 GalaxyKind kindOfGalaxy(int galaxyId) {
     if (galaxyId < 1 || galaxyId >= kGalaxies || galaxyId == Player::kHomeGalaxy) return GalaxyKind::None;

@@ -31,6 +31,11 @@ std::optional<Neighbour> neighbourNamed(std::string_view name);
 /// The neighbours by their distance from the player's first home, from 0.
 Neighbour nearestNeighbour(size_t rank);
 
+/// The resource planet nearest to the player's first home.
+int nearestResourcePlanet();
+/// The corps that holds a resource planet by the seed, or Neighbour::kNoCorps.
+int seededHolderOf(int resourcePlanet);
+
 /// What a galaxy holds; None for empty space.
 GalaxyKind kindOfGalaxy(int galaxyId);
 /// Whether the map offers that empty galaxy as a place to move to.

@@ -1,6 +1,7 @@
 #include "Ctrl/Arithmetic.h"
 #include "Ctrl/ProductionRules.h"
 #include "SourceCtrl/SourceCtrl.h"
+#include "sandbox/Neighbours.h"
 #include "sandbox/World.h"
 
 namespace sandbox {
@@ -109,7 +110,10 @@ void Buildings::tick() {
 void Buildings::sendBuildingsOf(int galaxyId) {
     const MSG_ROLE_INFO& role = world.player.role;
     MSG_RESP_BUILDINFO list{.mapBlock = role.homeMapBlock, .galaxyId = galaxyId};
+    // A resource planet has no ground, only the defences of its space port.
+    const bool portOnly = kindOfGalaxy(galaxyId) == GalaxyKind::ResourcePlanet;
     for (const Building& each : galaxyId == role.homeGalaxyId ? home : elsewhere) {
+        if (portOnly && buildingClassOf(each.kind) != BuildingClass::SpacePort) continue;
         appendEntry(list, MSG_RESP_BUILDINFO_TEMP{secondsLeft(each), each.x, each.y, static_cast<uint16_t>(each.index),
                                                   each.kind, static_cast<int8_t>(each.level)});
     }

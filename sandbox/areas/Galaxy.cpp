@@ -79,6 +79,11 @@ MSG_RESP_MAPAREA_TMP Galaxy::cellAt(int galaxyId) const {
         if (neighbour->level % 15 >= 10)
             cell.starFace = static_cast<MSG_RESP_MAPAREA_TMP::StarFace>(10 + neighbour->level % 5);
     }
+    if (cell.kind == GalaxyKind::ResourcePlanet) {
+        corpsId = holderOf(galaxyId);
+        if (corpsId != Neighbour::kNoCorps && corpsId == ownCorps) cell.relation = GalaxyRelation::Corps;
+        if (truceSecondsOf(galaxyId) > 0) cell.fightFlag = FightFlag::Truce;
+    }
     if (corpsId != Neighbour::kNoCorps) {
         const bool isOwnCorps = corpsId == ownCorps;
         cell.corpsName = world.corps.nameOf(corpsId);
@@ -86,6 +91,18 @@ MSG_RESP_MAPAREA_TMP Galaxy::cellAt(int galaxyId) const {
         cell.corpsLevel = static_cast<int8_t>(isOwnCorps ? world.corps.own.level : corpsId % 5);
     }
     return cell;
+}
+
+int Galaxy::holderOf(int resourcePlanet) const {
+    if (kindOfGalaxy(resourcePlanet) != GalaxyKind::ResourcePlanet) return Neighbour::kNoCorps;
+    if (resourcePlanet == nearestResourcePlanet() && world.corps.isMember()) return world.player.role.corpsId;
+    return seededHolderOf(resourcePlanet);
+}
+
+int Galaxy::truceSecondsOf(int resourcePlanet) const {
+    constexpr int kTruce = 6 * 3600;
+    const bool held = holderOf(resourcePlanet) != Neighbour::kNoCorps;
+    return held && !isFighting(resourcePlanet) ? kTruce : 0;
 }
 
 std::vector<MSG_RESP_MAPAREA_TMP> Galaxy::cellsOfSquare(int number, int side) const {

@@ -27,6 +27,10 @@ public:
     void sendStartUp();
 
     MSG_RESP_MAPAREA_TMP cellAt(int galaxyId) const;
+    /// The corps that holds a resource planet, or Neighbour::kNoCorps. The player's own corps holds the nearest.
+    int holderOf(int resourcePlanet) const;
+    /// How long a held resource planet's truce lasts yet; 0 during a fight and where nobody holds it.
+    int truceSecondsOf(int resourcePlanet) const;
 
     static int travelSeconds(int from, int to);
     /// Puts one of the player's fleets on its way from home, unless it is away already.

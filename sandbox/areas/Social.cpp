@@ -305,12 +305,16 @@ void Social::onProfile(const MSG_REQUEST_USERINFO& request) {
     const Kind kind = place == GalaxyKind::ResourcePlanet ? Kind::Instance
                       : place == GalaxyKind::StarGate     ? Kind::Boss
                                                           : Kind::Player;
+    // A resource planet names the corps that holds it.
+    const int holder = world.galaxy.holderOf(galaxyId);
     world.send(MSG_RESP_USERINFO{.playerId = -1,
                                  .accountId = -1,
+                                 .corpsName = world.corps.nameOf(holder),
                                  .x = galaxyId / kGalaxySide,
                                  .y = galaxyId % kGalaxySide,
+                                 .peaceSeconds = world.galaxy.truceSecondsOf(galaxyId),
                                  .galaxyId = galaxyId,
-                                 .corpsId = Neighbour::kNoCorps,
+                                 .corpsId = holder,
                                  .kind = kind});
 }
 

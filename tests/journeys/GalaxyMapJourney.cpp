@@ -1,12 +1,19 @@
 #include "App/MainViewCtrl.h"
 #include "Common/LocalizedString.h"
 #include "Common/QylUtils.h"
+#include "Common/Widgets/SButton.h"
 #include "Common/Widgets/UIButton.h"
 #include "Net/Records/Corps.h"
+#include "UI/Battle/BattleMap.h"
 #include "UI/Galaxy/GalaxyCtrl.h"
 #include "UI/Galaxy/GalaxyGrid.h"
+#include "UI/Galaxy/GalaxyMenu.h"
+#include "UI/Galaxy/SpecificationsDialog.h"
+#include "UI/Home/QenBuild.h"
 #include "UI/MainUI/HudControls.h"
 #include "UI/MainUI/SwitchScreenUI.h"
+#include "UI/MainUI/UserInfoViewer.h"
+#include "UI/Social/ChatUI.h"
 #include "engine/scene/Director.h"
 #include "sandbox/Neighbours.h"
 #include "tests/support/game/Journey.h"
@@ -93,6 +100,28 @@ protected:
         }
         return cells;
     }
+    /// The menu while it is on show.
+    static GalaxyMenu* menu() {
+        const auto shown = visibleNodesOf<GalaxyMenu>();
+        return shown.empty() ? nullptr : shown.front();
+    }
+    /// The key that a caption names, as the open menu shows it: -1 hidden, 0 grey, 1 enabled.
+    int key(std::string_view caption) {
+        if (!menu() || !player.sees(caption)) return -1;
+        const auto path = std::find(std::begin(kCaptions), std::end(kCaptions), caption) - std::begin(kCaptions);
+        return menu()->optionalControl<SButton>(kKeyPaths[path])->getEnabled() ? 1 : 0;
+    }
+    static constexpr std::string_view kCaptions[] = {"Enter", "Profile", "Send Fleets", "Add Friend", "Rules", "Mail"};
+    static constexpr std::string_view kKeyPaths[] = {"1", "2", "3", "4", "5/1", "5/2"};
+    /// Drops what the server has received of that kind so far.
+    template <class Request>
+    void forget() {
+        settle();
+        while (server.next<Request>()) continue;
+    }
+    static float chatHeight() { return hud().controls().chat->position().y; }
+    static MainViewName currentView() { return MainViewCtrl::shareMainViewCtrl()->getCurrentView(); }
+
     static Galaxy star(int right, int down) {
         return {.ownerAccountId = 7,
                 .galaxyId = kHome + right * kGalaxySide + down,
@@ -275,6 +304,172 @@ TEST_F(GalaxyMapJourney, CrossingTheGalaxyLeavesNothingBehind) {
     const size_t cellsNow = allCells().size();
     EXPECT_LE(cellsNow, kMostCells);
     EXPECT_LE(Object::liveCount(), objects + (cellsNow - cells + 2) * kObjectsPerCell);
+}
+
+TEST_F(GalaxyMapJourney, AForeignGalaxysMenuShowsTheOwnerBefriendsEntersAndGoesHome) {
+    openMap();
+    // A neighbour who is no friend yet, is online and has no fight on.
+    size_t rank = 7;
+    while (sandbox::Social::offlineSeconds(sandbox::nearestNeighbour(rank)) > 0 ||
+           server.world()->galaxy.isFighting(sandbox::nearestNeighbour(rank).galaxyId))
+        ++rank;
+    const sandbox::Neighbour host = sandbox::nearestNeighbour(rank);
+    const float chatAtRest = chatHeight();
+
+    player.tapGalaxy(host.galaxyId);
+    pass(1s);
+    ASSERT_TRUE(menu());
+    EXPECT_EQ(menu()->position(), map().getEnterGalaxyById(host.galaxyId)->position());
+    EXPECT_NE(chatHeight(), chatAtRest) << "the chat strip makes room";
+    for (const auto caption : {"Enter", "Profile", "Send Fleets", "Add Friend", "Mail"})
+        EXPECT_EQ(key(caption), 1) << caption;
+    EXPECT_EQ(key("Rules"), -1);
+    player.screenshot("galaxy/menu-star");
+
+    forget<MSG_REQUEST_USERINFO>();
+    player.tap("Profile");
+    EXPECT_FALSE(menu());
+    EXPECT_EQ(int{next<MSG_REQUEST_USERINFO>().galaxyId}, host.galaxyId);
+    ASSERT_TRUE(UserInfoViewer::current());
+    player.waitFor(host.name);
+    player.tap(*UserInfoViewer::current(), "1/2/1");
+
+    // A touch of the map anywhere closes the menu, and the chat strip comes back.
+    player.tapGalaxy(host.galaxyId);
+    ASSERT_TRUE(menu());
+    player.drag({700, 500}, {690, 500}, 2, Player::Lift::AtRest);
+    pass(1s);
+    EXPECT_FALSE(menu());
+    EXPECT_EQ(chatHeight(), chatAtRest);
+
+    player.tapGalaxy(host.galaxyId);
+    player.tap("Add Friend");
+    EXPECT_EQ(int{next<MSG_REQUEST_ADDFRIEND>().playerId}, host.playerId);
+    settle();
+    EXPECT_TRUE(server.world()->social.friends.contains(host.playerId));
+
+    // The map refills the cell while the menu is open: entering still goes where the menu was opened.
+    player.tapGalaxy(host.galaxyId);
+    GalaxyGrid* cell = map().getEnterGalaxyById(host.galaxyId);
+    Galaxy other = star(0, 0);
+    other.kind = GalaxyKind::ResourcePlanet;
+    other.fightFlag = FightFlag::Fight;
+    other.relation = GalaxyRelation::Home;
+    cell->setData(other);
+    forget<MSG_REQUEST_GALAXY>();
+    player.tap("Enter");
+    const auto entered = next<MSG_REQUEST_GALAXY>();
+    EXPECT_EQ(int{entered.galaxyId}, host.galaxyId);
+    EXPECT_EQ(int{entered.mapBlock}, 0);
+    const GalaxyMapCtrl::Visit& visit = galaxyMap().visit;
+    EXPECT_TRUE(visit.visiting && !visit.fighting);
+    EXPECT_EQ(visit.galaxyId, host.galaxyId);
+    EXPECT_EQ(visit.relation, server.world()->galaxy.cellAt(host.galaxyId).relation);
+    EXPECT_EQ(visit.kind, GalaxyKind::SmallStar);
+    player.waitFor([] { return currentView() == MAINVIEW_Home; }, "the planet view");
+    pass(1s);
+    player.screenshot("galaxy/visit");
+
+    // The home's own menu offers little but the way back.
+    player.tapGalaxy(kHome);
+    pass(1s);
+    EXPECT_EQ(key("Enter"), 1);
+    for (const auto caption : {"Send Fleets", "Add Friend", "Mail"}) EXPECT_EQ(key(caption), 0) << caption;
+    player.screenshot("galaxy/menu-home");
+    forget<MSG_REQUEST_GALAXY>();
+    player.tap("Enter");
+    EXPECT_EQ(int{next<MSG_REQUEST_GALAXY>().galaxyId}, kHome);
+    EXPECT_FALSE(galaxyMap().visit.visiting);
+    player.waitFor([] { return currentView() == MAINVIEW_Home; }, "the home planet");
+}
+
+TEST_F(GalaxyMapJourney, AFightTakesTheEntryToBattleAndNobodyBefriendsThemselves) {
+    openMap();
+    const int fought = sandbox::nearestNeighbour(6).galaxyId;
+    ASSERT_TRUE(server.world()->galaxy.isFighting(fought));
+    player.tapGalaxy(fought);
+    forget<MSG_REQUEST_GALAXY>();
+    player.tap("Enter");
+    EXPECT_EQ(int{next<MSG_REQUEST_GALAXY>().galaxyId}, fought);
+    EXPECT_TRUE(galaxyMap().visit.fighting && playerState().GetBulidInfoCtrl().isFighting());
+    EXPECT_EQ(BattleMap::getBattleType(), BattleType::Galaxy);
+    EXPECT_EQ(currentView(), MAINVIEW_BattleMap);
+    playerState().GetBulidInfoCtrl().setFighting(false);
+    hud().returnHome();
+    while (!map().isRunning()) player.tap(hud().controls().viewSwitch->button());
+    letFill();
+
+    // Sending fleets from the map ends the home's truce. Neither the dispatch nor the mail can be seen yet.
+    const int neighbour = sandbox::nearestNeighbour(0).galaxyId;
+    map().goToGalaxy(neighbour);
+    letFill();
+    const MSG_RESP_TIMEQUEUE_TEMP truce[] = {{enPlayerTimeQueueType::Truce, 3600}};
+    server.world()->send(MSG_RESP_TIMEQUEUE{}, truce);
+    pass(0s);
+    const auto homeFlag = [] { return map().getEnterGalaxyById(kHome)->record().fightFlag; };
+    ASSERT_EQ(homeFlag(), FightFlag::Truce);
+    areasAskedFor();
+    player.tapGalaxy(neighbour);
+    player.tap("Send Fleets");
+    ASSERT_THAT(areasAskedFor(), IsEmpty()) << "the map has not been loaded again";
+    EXPECT_EQ(homeFlag(), FightFlag::None);
+    EXPECT_THAT(log.text(), testing::HasSubstr("Not built yet: SDispatchFleetUI::show"));
+    player.tapGalaxy(neighbour);
+    player.tap("Mail");
+    EXPECT_FALSE(menu());
+    EXPECT_THAT(log.text(), testing::HasSubstr("Not built yet: Email_ShowComposeUI"));
+
+    // A galaxy that the server says is somebody else's, but is the player's.
+    Galaxy self = star(1, 0);
+    self.ownerPlayerId = playerState().getGuid();
+    showOnly({self});
+    player.tapGalaxy(self.galaxyId);
+    ASSERT_EQ(key("Add Friend"), 1);
+    player.tap("Add Friend");
+    EXPECT_EQ(lastToast(), LocalizedString("FriendText20"));
+    settle();
+    EXPECT_FALSE(server.next<MSG_REQUEST_ADDFRIEND>());
+}
+
+TEST_F(GalaxyMapJourney, AResourcePlanetsMenuShowsItsRulesAndOpensItsPort) {
+    openMap();
+    const int planet = sandbox::nearestResourcePlanet();
+    ASSERT_EQ(sandbox::kindOfGalaxy(planet), GalaxyKind::ResourcePlanet);
+    player.tapGalaxy(planet);
+    pass(1s);
+    EXPECT_EQ(rangeSquares(), 0);
+    // The player leads the corps that holds it, under truce.
+    for (const auto caption : {"Enter", "Profile", "Send Fleets", "Rules"}) EXPECT_EQ(key(caption), 1) << caption;
+    EXPECT_EQ(key("Add Friend"), 0);
+    EXPECT_EQ(key("Mail"), -1);
+    player.screenshot("galaxy/menu-resource-planet");
+
+    player.tap("Rules");
+    EXPECT_FALSE(menu());
+    ASSERT_TRUE(SpecificationsDialog::current());
+    player.waitFor("belongs to the corps that holds it");
+    player.screenshot("galaxy/resource-planet-rules");
+    // Another box takes the place of the first.
+    hud().addChild(SpecificationsDialog::create());
+    player.frames();
+    EXPECT_EQ(visibleNodesOf<SpecificationsDialog>().size(), 1u);
+    player.tap(*SpecificationsDialog::current(), "1/2/1");
+    EXPECT_FALSE(SpecificationsDialog::current());
+    EXPECT_TRUE(visibleNodesOf<SpecificationsDialog>().empty());
+
+    player.tapGalaxy(planet);
+    forget<MSG_REQUEST_GALAXY>();
+    forget<MSG_REQUEST_USERINFO>();
+    player.tap("Enter");
+    EXPECT_EQ(int{next<MSG_REQUEST_GALAXY>().galaxyId}, planet);
+    player.waitFor([] { return currentView() == MAINVIEW_SpacePort; }, "the resource planet's port");
+    EXPECT_EQ(galaxyMap().visit.kind, GalaxyKind::ResourcePlanet);
+    EXPECT_EQ(galaxyMap().visit.relation, GalaxyRelation::Corps);
+    EXPECT_EQ(int{next<MSG_REQUEST_USERINFO>().galaxyId}, planet);
+    pass(1s);
+    EXPECT_FALSE(visibleNodesOf<QenBuild>().empty());
+    EXPECT_TRUE(player.sees("Home"));
+    player.screenshot("galaxy/resource-planet-port");
 }
 
 }  // namespace

@@ -33,7 +33,6 @@ constexpr float kScaleTolerance = 0.01f;
 constexpr int kMoveItem = 901;
 constexpr float kQuickPayDelay = 0.1f;
 constexpr int kPlaceTaken = 1, kCannotMoveNow = 2;
-constexpr int kStarMenu = 1, kResourcePlanetMenu = 2;
 
 int homeGalaxy() { return playerState().getPlayerRoleInfo().homeGalaxyId; }
 
@@ -77,8 +76,8 @@ bool GalaxyCtrl::init() {
     addEnvironment(lines, 1);
     initMapWithMaxMinScale(1, 1);
     addEnvironment(makeMilkyWay(getMap()->contentSize()), kParallax);
-    menu_ = GalaxyMenu::create();
-    getMap()->addChild(menu_, kMenuZOrder);
+    // Without its layout the map goes on, and taps on its galaxies do nothing.
+    if ((menu_ = GalaxyMenu::create())) getMap()->addChild(menu_, kMenuZOrder);
     observeRecords(this, &GalaxyCtrl::handleFightGalaxyBegin, &GalaxyCtrl::handleFightGalaxyOver,
                    &GalaxyCtrl::onRecvMsgTimeQueue);
     return true;
@@ -122,7 +121,7 @@ void GalaxyCtrl::update(float seconds) {
 
 void GalaxyCtrl::onTouchesBegan(Touches touches) {
     DragView::onTouchesBegan(touches);
-    menu_->hidePopMenu();
+    if (menu_) menu_->hidePopMenu();
 }
 
 // Going places
@@ -140,7 +139,7 @@ bool GalaxyCtrl::goToGalaxy(int x, int y) { return goToGalaxy(saturated(int64_t{
 
 void GalaxyCtrl::goToHomeGalaxy() {
     goToGalaxy(galaxyMap().shownGalaxy().galaxyId);
-    menu_->hidePopMenu();
+    if (menu_) menu_->hidePopMenu();
 }
 
 void GalaxyCtrl::select(int galaxyId) {
@@ -267,9 +266,13 @@ void GalaxyCtrl::galaxyTapped(Node* sender) {
     select(tappedGalaxy_ = cell->record().galaxyId);
     if (cell->record().kind == GalaxyKind::ResourcePlanet) {
         cell->HideGrid();
-        return menu_->showPopMenu(cell, kResourcePlanetMenu);
+        if (menu_) menu_->showPopMenu(cell, GalaxyMenu::Mode::ResourcePlanet);
+        return;
     }
-    if (!cell->isEmpty()) return menu_->showPopMenu(cell, kStarMenu);
+    if (!cell->isEmpty()) {
+        if (menu_) menu_->showPopMenu(cell, GalaxyMenu::Mode::Star);
+        return;
+    }
     const auto answer = [this](MessageBox::Button button) {
         if (button == MessageBox::Button::Confirm) onMigration();
     };
