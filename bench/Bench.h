@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 // Speed is shown as a ratio: name a benchmark `<group>/ours` and its yardsticks `<group>/<other>`,
 // and the program ends by printing ours over each of them.
 
@@ -10,3 +12,12 @@ void needWindow();
 
 /// Marks the benchmark as failed, and with it the program.
 void failBenchmark(benchmark::State& state, const char* reason);
+
+/// Registers benchmarks as the program starts, after all that are registered statically, so that a plain run comes to
+/// them last. Those that play the game need that, as the others reset the director and the tables.
+struct RegisterLast {
+    explicit RegisterLast(std::function<void()> registration);
+};
+
+/// Runs once all benchmarks have run, while the window is still open.
+void whenDone(std::function<void()> task);

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 
 #include "bench/Bench.h"
@@ -9,6 +10,16 @@
 namespace {
 
 bool failed = false;
+
+std::vector<std::function<void()>>& lastRegistrations() {
+    static std::vector<std::function<void()>> registrations;
+    return registrations;
+}
+
+std::vector<std::function<void()>>& endingTasks() {
+    static std::vector<std::function<void()>> tasks;
+    return tasks;
+}
 
 struct OffscreenWindow {
     std::unique_ptr<engine::Window> window = engine::Window::open({.title = "bench", .offscreen = true});
@@ -53,6 +64,12 @@ void needWindow() {
     if (!engine::service<OffscreenWindow>().window) std::exit(EXIT_FAILURE);
 }
 
+RegisterLast::RegisterLast(std::function<void()> registration) {
+    lastRegistrations().push_back(std::move(registration));
+}
+
+void whenDone(std::function<void()> task) { endingTasks().push_back(std::move(task)); }
+
 void failBenchmark(benchmark::State& state, const char* reason) {
     failed = true;
     state.SkipWithError(reason);
@@ -61,8 +78,10 @@ void failBenchmark(benchmark::State& state, const char* reason) {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+    for (const auto& registration : lastRegistrations()) registration();
     RatioReporter reporter;
     const size_t count = benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const auto& task : endingTasks()) task();
     benchmark::Shutdown();
     return failed || count == 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }

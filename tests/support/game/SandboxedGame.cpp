@@ -55,8 +55,10 @@ SandboxedGame::~SandboxedGame() {
 MainUICtrl& SandboxedGame::hud() { return *MainUICtrl::shareMainUICtrl(); }
 
 void SandboxedGame::open() {
-    window_ = Window::open({"Orvanta", windowSize, true});
-    if (!window_) throw std::runtime_error("the window does not open");
+    if (opensWindow) {
+        window_ = Window::open({"Orvanta", windowSize, true});
+        if (!window_) throw std::runtime_error("the window does not open");
+    }
     overrideServiceBases(server.servicesUrl());
     application_ = std::make_unique<GameApplication>();
     application_->onLaunch();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "desktop/DesktopPlatform.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Strings.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/game/Settler.h"
 
@@ -49,6 +51,7 @@ public:
     GameApplication& application() { return *application_; }
 
     engine::Size windowSize = kNarrow;  ///< to be set before the launch
+    bool opensWindow = true;            ///< false where the process has opened the one window itself
     TempFolder dataFolder;
     sandbox::Server server;
     std::vector<std::string> openedPages;  ///< what a browser would have shown
