@@ -161,6 +161,16 @@ TEST_F(ApronPanelTest, AMoveSourceBlinksOnlyWhileItHoldsShips) {
     EXPECT_FALSE(icon(empty).isVisible());
 }
 
+TEST_F(ApronPanelTest, AViewerFindsThePanelInItsLayoutWithItsSlotsInPlace) {
+    show(R"(<Node><ApronPanel ID="12" PositionX="40" PositionY="60"/></Node>)");
+    auto* formation = at<ApronPanel>("12");
+    ASSERT_TRUE(formation);
+    formation->setApronData(8, 103, 41, 7);
+    player.frames(2);
+    EXPECT_EQ(formation->control<SButtonList>("1")->getButtonWorldPos(8), Point(40 + 284, 60));
+    EXPECT_TRUE(player.sees("7"));
+}
+
 TEST_F(ApronPanelTest, TheSlotElementReadsTheButtonsAttributes) {
     auto* slot = show<ApronButton>(R"(<ApronButton FrameName="apron_01.png" Checkable="true" DownScale="0.9"
                                                   TouchSizeX="150" TouchSizeY="130"/>)");
