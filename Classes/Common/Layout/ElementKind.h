@@ -7,6 +7,7 @@
 namespace engine {
 class Node;
 }
+class SButton;
 
 /// What is known of an element while its node is being made.
 struct Element {
@@ -45,3 +46,8 @@ std::span<const ElementKind> buttonElements();
 std::span<const ElementKind> listElements();
 std::span<const ElementKind> barElements();
 std::span<const ElementKind> effectElements();
+
+/// What a plain "Button" reads besides its pictures: checking, the touch area, flips, the press and the sound. For
+/// the game's own elements that are built on SButton. Where `exclusiveByDefault` is set, a checkable button without
+/// "Exclusive" is exclusive.
+void readButtonAttributes(SButton& button, const Element& element, bool exclusiveByDefault);

@@ -1,3 +1,8 @@
 #include "Common/Layout/Area.h"
+#include "UI/Fleet/ApronButton.h"
+#include "UI/Fleet/ApronPanel.h"
 
-void registerFleet([[maybe_unused]] Area& area) {}
+void registerFleet(Area& area) {
+    area.control("ApronPanel", ApronPanelFactory::createControl);
+    area.control("ApronButton", ApronButtonFactory::createControl);
+}

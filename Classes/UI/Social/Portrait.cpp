@@ -1,5 +1,6 @@
 #include "UI/Social/Portrait.h"
 
+#include "Common/Diagnostics.h"
 #include "SourceCtrl/SourceCtrl.h"
 
 std::string Portrait_GetPortrait(int headId, bool large) {
@@ -11,4 +12,11 @@ std::string Portrait_GetPortrait(int headId, bool large) {
     if (stem.empty()) return {};
     const std::string small = stem + ".png";
     return large ? small.substr(kSmallPrefix.size()) : small;
+}
+
+void Portrait_PopUp(engine::Node*) { notBuilt("Portrait_PopUp"); }
+
+bool Portrait_Show() {
+    notBuilt("Portrait_Show");
+    return false;
 }

@@ -53,13 +53,7 @@ Node* buildButton(Element& element) {
     auto* button = SButton::createWithFrameName(frameName(attributes));
     if (!button) return nullptr;
     if (const auto down = attributes.text("DownFrameName")) button->setDownFrame(*down);
-    if (const auto checkable = attributes.flag("Checkable")) {
-        button->setCheckable(*checkable);
-        button->setExclusiveChecked(attributes.flag("Exclusive").value_or(false));
-    }
-    readTouchAreaAndFlips(*button, attributes);
-    readPress(*button, element);
-    readSound(*button, attributes);
+    readButtonAttributes(*button, element, false);
     return button;
 }
 
@@ -153,6 +147,21 @@ Node* buildNineSliceToggle(Element& element) {
 }
 
 Node* buildFace(Element& element) { return FaceUI::create(frameName(element.attributes)); }
+
+}  // namespace
+
+void readButtonAttributes(SButton& button, const Element& element, bool exclusiveByDefault) {
+    const Attributes& attributes = element.attributes;
+    if (const auto checkable = attributes.flag("Checkable")) {
+        button.setCheckable(*checkable);
+        button.setExclusiveChecked(attributes.flag("Exclusive").value_or(exclusiveByDefault));
+    }
+    readTouchAreaAndFlips(button, attributes);
+    readPress(button, element);
+    readSound(button, attributes);
+}
+
+namespace {
 
 constexpr ElementKind kButtons[] = {
     {"Button", buildButton, "FrameName"},
