@@ -160,13 +160,21 @@ TEST_F(GalaxyMapJourney, FollowsFightsTrucesAndFaces) {
     EXPECT_TRUE(shows(kHome, "player_status2.png"));
     pass(4s);
     EXPECT_FALSE(shows(kHome, "player_status2.png"));
+    const MSG_RESP_TIMEQUEUE_TEMP spent[] = {{Truce, 0}};
+    server.world()->send(MSG_RESP_TIMEQUEUE{}, spent);
+    pass(0s);
+    EXPECT_FALSE(shows(kHome, "player_status2.png")) << "a truce that has run out";
 
     areasAskedFor();
     tell(MSG_RESP_UPDATEPLAYERNAME{.name = "Renamed"});
     EXPECT_TRUE(player.sees("Renamed"));
     EXPECT_THAT(areasAskedFor(), IsEmpty());
-    tell(MSG_RESP_OPERATECONSORTIABRO{.operation = MSG_RESP_OPERATECONSORTIABRO::Operation::Left});
+    using Operation = MSG_RESP_OPERATECONSORTIABRO::Operation;
+    tell(MSG_RESP_OPERATECONSORTIABRO{.operation = Operation::JobChanged});
+    EXPECT_THAT(areasAskedFor(), IsEmpty());
+    tell(MSG_RESP_OPERATECONSORTIABRO{.operation = Operation::Left});
     EXPECT_EQ(areasAskedFor().size(), 9u);
+    EXPECT_EQ(lastToast(), LocalizedString("CorpsText36"));
 }
 
 TEST_F(GalaxyMapJourney, MovesHomeWithTheItemOrForPoints) {
