@@ -1,4 +1,5 @@
 #include "App/MainViewCtrl.h"
+#include "Common/Layout/SFileNode.h"
 #include "Common/LocalizedString.h"
 #include "Common/QylUtils.h"
 #include "Common/Widgets/SButton.h"
@@ -11,6 +12,7 @@
 #include "UI/Galaxy/SpecificationsDialog.h"
 #include "UI/Home/QenBuild.h"
 #include "UI/MainUI/HudControls.h"
+#include "UI/MainUI/SQuickPayDialog.h"
 #include "UI/MainUI/SwitchScreenUI.h"
 #include "UI/MainUI/UserInfoViewer.h"
 #include "UI/Social/ChatUI.h"
@@ -178,13 +180,30 @@ TEST_F(GalaxyMapJourney, FollowsFightsTrucesAndFaces) {
     EXPECT_TRUE(shows(kHome, "player_status2.png") && shows(kHome, "galaxy_he3_2.png"));
     pass(4s);
     EXPECT_FALSE(shows(kHome, "player_status2.png"));
+    // A list that claims more than it holds is read as far as it goes.
+    const MSG_RESP_TIMEQUEUE_TEMP truce[] = {{Truce, 3}};
+    std::string boast = toWire(MSG_RESP_TIMEQUEUE{}, truce);
+    boast[5] = 3;  // 769 entries
+    server.push(boast);
+    pass(0s);
+    EXPECT_TRUE(shows(kHome, "player_status2.png"));
+    pass(4s);
+    EXPECT_FALSE(shows(kHome, "player_status2.png"));
+    const MSG_RESP_TIMEQUEUE_TEMP spent[] = {{Truce, 0}};
+    server.world()->send(MSG_RESP_TIMEQUEUE{}, spent);
+    pass(0s);
+    EXPECT_FALSE(shows(kHome, "player_status2.png")) << "a truce that has run out";
 
     areasAskedFor();
     tell(MSG_RESP_UPDATEPLAYERNAME{.name = "Renamed"});
     EXPECT_TRUE(player.sees("Renamed"));
     EXPECT_THAT(areasAskedFor(), IsEmpty());
-    tell(MSG_RESP_OPERATECONSORTIABRO{.operation = MSG_RESP_OPERATECONSORTIABRO::Operation::Left});
+    using Operation = MSG_RESP_OPERATECONSORTIABRO::Operation;
+    tell(MSG_RESP_OPERATECONSORTIABRO{.operation = Operation::JobChanged});
+    EXPECT_THAT(areasAskedFor(), IsEmpty());
+    tell(MSG_RESP_OPERATECONSORTIABRO{.operation = Operation::Left});
     EXPECT_EQ(areasAskedFor().size(), 9u);
+    EXPECT_EQ(lastToast(), LocalizedString("CorpsText36"));
 }
 
 TEST_F(GalaxyMapJourney, MovesHomeWithTheItemOrForPoints) {
@@ -224,6 +243,8 @@ TEST_F(GalaxyMapJourney, MovesHomeWithTheItemOrForPoints) {
     const int64_t points = playerState().stock(Resource::MallPoints);
     askToMove(kHome);
     EXPECT_FALSE(server.next<MSG_REQUEST_MOVEHOME>());
+    const Node* beacon = SQuickPayDialog::existing()->control<SFileNode>("2/2")->control("1");
+    player.waitFor([&] { return beacon->contentSize().width == 128; }, "the beacon's picture");
     player.screenshot("galaxy/move-for-points");
     player.tap("Pay");
     letFill();
@@ -234,6 +255,9 @@ TEST_F(GalaxyMapJourney, MovesHomeWithTheItemOrForPoints) {
 TEST_F(GalaxyMapJourney, ReusedCellsShowOnlyTheirNewGalaxyAndNamesStayPlain) {
     openMap();
     std::vector<Galaxy> galaxies = {star(0, 0), star(-3, -1), star(-3, 1), star(0, -1), star(0, 1), star(-3, 0)};
+    // Plain stars first, so that each cell below is filled again over a star's picture.
+    showOnly(galaxies);
+    for (const Galaxy& galaxy : galaxies) ASSERT_TRUE(shows(galaxy.galaxyId, "galaxy_normal_1.png"));
     galaxies[0].ownerName = "<b>100%</b>";
     galaxies[0].corpsName = "銀河艦隊";
     galaxies[0].corpsLevel = 0;

@@ -28,7 +28,8 @@ constexpr float kParallax = 0.1f;
 constexpr Point kCentreProbe{800, 800};
 /// How far a cell's plate reaches from its lower-left corner.
 constexpr Size kCellReach{320, 150};
-constexpr float kScaleTolerance = 0.01f;
+/// The map is reloaded only at its own scale, strictly between these.
+constexpr float kLeastScale = 0.99f, kMostScale = 1.01f;
 
 constexpr int kMoveItem = 901;
 constexpr float kQuickPayDelay = 0.1f;
@@ -113,7 +114,8 @@ void GalaxyCtrl::onExit() {
 void GalaxyCtrl::update(float seconds) {
     DragView::update(seconds);
     // Not only as the finger lifts: a glide may well leave the nine areas behind.
-    if (touchCount() == 0 && std::abs(getMap()->scale() - 1) < kScaleTolerance) reFrushMap();
+    const float scale = getMap()->scale();
+    if (touchCount() == 0 && scale > kLeastScale && scale < kMostScale) reFrushMap();
     enforceUpdateShowItem();
     if (const auto area = galaxyMap().getFrontMapData()) appendGalaxyData(*area);
     buildNextLabels();

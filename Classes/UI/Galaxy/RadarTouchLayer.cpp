@@ -133,5 +133,7 @@ void RadarTouchLayer::visit() {
 
 Node* RadarTouchLayerFactory::createControl(int priority, const Attributes& attributes) {
     const auto width = attributes.integer("SizeX"), height = attributes.integer("SizeY");
-    return width && height ? create<RadarTouchLayer>(*width, *height, priority) : nullptr;
+    if (width && height) return create<RadarTouchLayer>(*width, *height, priority);
+    attributes.report("a radar panel needs both SizeX and SizeY");
+    return nullptr;
 }
