@@ -47,7 +47,7 @@ void ListCell<Button>::visit() {
     }
     if (layoutRoot() && std::exchange(dirty_, false)) {
         updateData();
-        layoutRoot()->setVisible(true);
+        layoutRoot()->setVisible(isFilled());
     }
     Button::visit();
 }

@@ -24,6 +24,8 @@ public:
     virtual void setDataDirty(bool dirty = true) { dirty_ = dirty; }
     virtual void setOnEnterSetDirty(bool marks) { dirtyOnEnter_ = marks; }
     virtual void updateData() {}
+    /// Whether updateData() has found something to show. Until it has, the content stays hidden.
+    virtual bool isFilled() const { return true; }
 
     /// The cell's place in its grid. The number that the list gives its buttons is another.
     virtual void setIndex(int index) { gridIndex_ = index; }

@@ -201,3 +201,12 @@ struct [[gnu::packed]] MSG_RESP_BUILDINFOFRIEND : MsgHead {
     static constexpr uint16_t kId = 1240;
 };
 static_assert(sizeof(MSG_RESP_BUILDINFOFRIEND) == 4);
+
+/// The buildings of the space port that fleets are about to be sent to.
+struct [[gnu::packed]] MSG_RESP_SPACEBUILDINFO : MsgHead {
+    static constexpr uint16_t kId = 1241;
+    using Entry = MSG_RESP_BUILDINFO_TEMP;
+    Unread<8> unread4;
+    int32_t count;
+};
+static_assert(sizeof(MSG_RESP_SPACEBUILDINFO) == 16);

@@ -51,6 +51,15 @@ struct [[gnu::packed]] MSG_RESP_GALAXYSHIP : MsgHead {
 };
 static_assert(sizeof(MSG_RESP_GALAXYSHIP) == 16);
 
+/// The fleets stationed in the space port that fleets are about to be sent to.
+struct [[gnu::packed]] MSG_RESP_SPACESHIPINFO : MsgHead {
+    static constexpr uint16_t kId = 1380;
+    using Entry = MSG_RESP_GALAXYSHIP_TEMP;
+    int16_t count;
+    Unread<10> unread6;
+};
+static_assert(sizeof(MSG_RESP_SPACESHIPINFO) == 16);
+
 // Forming and disbanding
 
 struct [[gnu::packed]] MSG_REQUEST_CREATESHIPTEAM : RequestHead {
