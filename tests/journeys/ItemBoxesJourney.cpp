@@ -1,3 +1,4 @@
+#include "Common/QylUtils.h"
 #include "Common/Widgets/ArcSlider.h"
 #include "Common/Widgets/CursorTextField.h"
 #include "Common/Widgets/SButtonList.h"
@@ -52,7 +53,7 @@ TEST_F(ItemBoxesJourney, AnItemIsReadAboutAndUsed) {
     start();
     SItemInfoBox::show(943, true);
     screenshot("info", *SItemInfoBox::existing(), "2/2");
-    EXPECT_TRUE(player.sees("20% more of every resource and two more lucky draws a day, for 7 days."));
+    EXPECT_TRUE(player.sees("20% more of every resource, and two more lucky draws a day, for 7 days."));
     player.tap(*SItemInfoBox::existing(), "1/2/1");
     EXPECT_FALSE(player.sees("Governor's Seal"));
 
@@ -100,7 +101,9 @@ TEST_F(ItemBoxesJourney, ABlueprintTellsInRedWhatItStillNeeds) {
 
     SItemInfoBox::show(item, true);
     screenshot("blueprint", *SItemInfoBox::existing(), "2/2");
-    EXPECT_TRUE(player.sees(blueprint.text("Comment")) && player.sees(blueprint.text("FrontComment")));
+    std::string comment = blueprint.text("Comment");
+    QylUtils::ReplaceString(comment, "<br/>", " ");  // the table breaks its lines itself
+    EXPECT_TRUE(player.sees(comment) && player.sees(blueprint.text("FrontComment")));
     // Rich text sets each word apart, so the last word of each sentence tells its colour.
     const auto colorOfLastWord = [](std::string_view sentence) {
         const std::string word(sentence.substr(sentence.rfind(' ') + 1));
