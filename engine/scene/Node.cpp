@@ -208,11 +208,16 @@ void Node::cleanup() {
 
 void Node::visit() {
     if (!visible_) return;
-    const MatrixScope scope;
-    renderer().multiply(toParentMatrix());
-    if (camera_) renderer().multiply(camera_->matrix(anchorInPoints()));
-    if (grid_) return grid_->draw([this] { drawTree(); });
-    drawTree();
+    Renderer& drawing = renderer();  // looked up once, since every node of every frame comes here
+    drawing.pushMatrix();
+    drawing.multiply(toParentMatrix());
+    if (camera_) drawing.multiply(camera_->matrix(anchorInPoints()));
+    if (grid_) {
+        grid_->draw([this] { drawTree(); });
+    } else {
+        drawTree();
+    }
+    drawing.popMatrix();
 }
 
 void Node::setCamera(const Camera& camera) { camera_ = std::make_unique<Camera>(camera); }
