@@ -129,8 +129,6 @@ Quad& Renderer::nextQuad(const Material& material) {
     return quads_.emplace_back();
 }
 
-Vertex Renderer::toWorld(Vertex vertex) const { return transformed(matrix(), vertex); }
-
 void Renderer::drawQuads(const Material& material, std::span<const Quad> quads) {
     constexpr Rgba kOpaqueWhite{};
     const Matrix toWorld = matrix();  // a copy, which the quads written below cannot be feared to change

@@ -209,15 +209,11 @@ void Node::cleanup() {
 void Node::visit() {
     if (!visible_) return;
     Renderer& drawing = renderer();  // looked up once, since every node of every frame comes here
-    drawing.pushMatrix();
+    const MatrixScope scope(drawing);
     drawing.multiply(toParentMatrix());
     if (camera_) drawing.multiply(camera_->matrix(anchorInPoints()));
-    if (grid_) {
-        grid_->draw([this] { drawTree(); });
-    } else {
-        drawTree();
-    }
-    drawing.popMatrix();
+    if (grid_) return grid_->draw([this] { drawTree(); });
+    drawTree();
 }
 
 void Node::setCamera(const Camera& camera) { camera_ = std::make_unique<Camera>(camera); }
