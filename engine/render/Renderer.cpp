@@ -22,6 +22,13 @@ Matrix projectionOf(const Rect& area) {
     return projection;
 }
 
+Vertex transformed(const Matrix& toWorld, const Vertex& vertex) {
+    // The sums are those of the whole product, in the same order, without the terms that are zero.
+    const glm::vec4 world = vertex.z == 0 ? toWorld[0] * vertex.x + toWorld[1] * vertex.y + toWorld[3]
+                                          : toWorld * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
+    return {world.x, world.y, world.z, vertex.color, vertex.u, vertex.v};
+}
+
 void pointAttribute(GLuint index, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
@@ -122,19 +129,15 @@ Quad& Renderer::nextQuad(const Material& material) {
     return quads_.emplace_back();
 }
 
-Vertex Renderer::toWorld(Vertex vertex) const {
-    // The sums are those of the whole product, in the same order, without the terms that are zero.
-    const Matrix& toWorld = matrix();
-    const glm::vec4 world = vertex.z == 0 ? toWorld[0] * vertex.x + toWorld[1] * vertex.y + toWorld[3]
-                                          : toWorld * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
-    return {world.x, world.y, world.z, vertex.color, vertex.u, vertex.v};
-}
-
 void Renderer::drawQuads(const Material& material, std::span<const Quad> quads) {
     constexpr Rgba kOpaqueWhite{};
+    const Matrix toWorld = matrix();  // a copy, which the quads written below cannot be feared to change
     for (const Quad& quad : quads) {
-        nextQuad(material) = {toWorld(quad.bottomLeft), toWorld(quad.bottomRight), toWorld(quad.topLeft),
-                              toWorld(quad.topRight)};
+        Quad& world = nextQuad(material);
+        world.bottomLeft = transformed(toWorld, quad.bottomLeft);
+        world.bottomRight = transformed(toWorld, quad.bottomRight);
+        world.topLeft = transformed(toWorld, quad.topLeft);
+        world.topRight = transformed(toWorld, quad.topRight);
         tinted_ = tinted_ || quad.bottomLeft.color != kOpaqueWhite || quad.bottomRight.color != kOpaqueWhite ||
                   quad.topLeft.color != kOpaqueWhite || quad.topRight.color != kOpaqueWhite;
     }

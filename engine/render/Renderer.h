@@ -87,7 +87,6 @@ private:
     void setStencil(Stencil stencil, int shapes);
     /// Room for one more quad, already drawn with `material`.
     Quad& nextQuad(const Material& material);
-    Vertex toWorld(Vertex vertex) const;
 
     std::vector<Matrix> matrices_{Matrix(1)};
     Target target_;
@@ -112,9 +111,12 @@ inline Renderer& renderer() { return service<Renderer>(); }
 /// Restores the renderer's matrix when it goes out of scope.
 class MatrixScope {
 public:
-    MatrixScope() { renderer().pushMatrix(); }
+    explicit MatrixScope(Renderer& drawing = renderer()) : drawing_(drawing) { drawing_.pushMatrix(); }
     MatrixScope(const MatrixScope&) = delete;
-    ~MatrixScope() { renderer().popMatrix(); }
+    ~MatrixScope() { drawing_.popMatrix(); }
+
+private:
+    Renderer& drawing_;
 };
 
 }  // namespace engine

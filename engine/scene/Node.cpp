@@ -208,9 +208,10 @@ void Node::cleanup() {
 
 void Node::visit() {
     if (!visible_) return;
-    const MatrixScope scope;
-    renderer().multiply(toParentMatrix());
-    if (camera_) renderer().multiply(camera_->matrix(anchorInPoints()));
+    Renderer& drawing = renderer();  // looked up once, since every node of every frame comes here
+    const MatrixScope scope(drawing);
+    drawing.multiply(toParentMatrix());
+    if (camera_) drawing.multiply(camera_->matrix(anchorInPoints()));
     if (grid_) return grid_->draw([this] { drawTree(); });
     drawTree();
 }
