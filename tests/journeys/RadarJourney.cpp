@@ -3,14 +3,19 @@
 #include "Common/Widgets/UIButton.h"
 #include "Ctrl/RadarInfoCtrl.h"
 #include "Net/Records/Fleets.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "UI/Fleet/ApronPanel.h"
 #include "UI/Galaxy/GalaxyCtrl.h"
+#include "UI/Galaxy/JumpFleetInfoViewer.h"
 #include "UI/Galaxy/RadarFleetList.h"
 #include "UI/Galaxy/RadarFrame.h"
 #include "UI/Galaxy/RadarScanPage.h"
 #include "UI/MainUI/HudControls.h"
 #include "UI/MainUI/SwitchScreenUI.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 #include "sandbox/Neighbours.h"
+#include "sandbox/areas/Player.h"
 #include "tests/support/game/Journey.h"
 
 using namespace engine;
@@ -122,10 +127,40 @@ TEST_F(RadarJourney, FollowsFleetsUnderWayTabByTabAndRecallsOne) {
     EXPECT_THAT(sentIds(), Contains(MSG_REQUEST_JUMPSHIPTEAMINFO::kId));
     EXPECT_TRUE(radar().isEnable() && fleetList()->rowOf(movements[1].fleetId));
 
-    // The details go to the viewer of a fleet under way.
+    // The details open the viewer of the fleet under way, which asks for the fleet and then for its owner.
     chooseFleetTab(FleetTab::Mine);
+    const int remaining = fleetList()->rowOf(far.fleetId)->remainingSeconds();
     player.tap(*fleetList()->rowOf(far.fleetId), "2");
-    EXPECT_THAT(log.text(), HasSubstr("RadarUI_ViewJumpArmadaInfo"));
+    const auto asked = next<MSG_REQUEST_VIEWJUMPSHIPTEAM>();
+    EXPECT_EQ(asked.fleetId, far.fleetId);
+    EXPECT_EQ(asked.kind, MovementKind::Own);
+    // On the map the sandbox gives the player's account the player's id.
+    EXPECT_EQ(next<MSG_REQUEST_USERINFO>().accountId, sandbox::Player::kId);
+    settle();
+    auto* viewer = hud().currentDialogAs<JumpFleetInfoViewer>();
+    ASSERT_TRUE(viewer);
+    const MSG_RESP_SHIPTEAMINFO details = server.world()->fleets.detailsOf(*server.world()->fleets.find(far.fleetId));
+    int ships = 0;
+    for (const MSG_SHIPTEAM_BODY& slot : details.slots) ships += slot.count;
+    ASSERT_GT(ships, 0);
+    const auto& commander = tables().FindPropertyMapBySecond(Table::Commander, details.skillId);
+    EXPECT_TRUE(player.sees("Fleet Details") && player.sees(concat("Fleet: ", details.name.view())));
+    EXPECT_TRUE(player.sees(concat("Ships: ", ships)));
+    EXPECT_TRUE(player.sees(concat("Commander: ", commander.text("Name"))));
+    EXPECT_EQ(viewer->control<Label>("3/4/1")->text(), std::to_string(details.commanderLevel + 1));
+    const int home = sandbox::Player::kHomeGalaxy;
+    EXPECT_TRUE(player.sees(concat("Owner's position: ", home / kGalaxySide, ", ", home % kGalaxySide)));
+    EXPECT_TRUE(player.sees(concat("Time left: ", QylUtils::GetTimeFormatP(remaining))));
+    EXPECT_EQ(viewer->control<ApronPanel>("12")->getShipTeamEditType(), EShipTeamEditType::View);
+    player.screenshot("radar/fleet-details");
+
+    // Closing it goes back to the radar, on the tab it was opened from.
+    player.tap(*viewer, "1/2/1");
+    settle();
+    ASSERT_TRUE(radarFrame());
+    EXPECT_EQ(radarFrame()->getTab(), 1);
+    EXPECT_EQ(events()->getTab(), static_cast<int>(FleetTab::Mine));
+    ASSERT_TRUE(fleetList()->rowOf(far.fleetId) && fleetList()->rowOf(near.fleetId));
 
     // One fleet turns round; the other arrives, leaves the list and is stationed at its target.
     player.tap(*fleetList()->rowOf(far.fleetId), "1");
