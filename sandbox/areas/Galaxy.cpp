@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "Net/Records/Fleets.h"
@@ -254,6 +255,14 @@ void Galaxy::onViewFleet(const MSG_REQUEST_VIEWJUMPSHIPTEAM& request) {
         std::ranges::copy(details.slots, reply.slots);
         reply.skillId = details.skillId;
         reply.commanderLevel = static_cast<int8_t>(details.commanderLevel);
+        // The card's accuracy, dodge, speed and electronics, as its table gives them.
+        const PropertyMap& card = tables().FindPropertyMapBySecond(Table::Commander, details.skillId);
+        constexpr std::array<const char*, 4> kAttributes{"Aim", "Blench", "Priority", "Electron"};
+        if (details.skillId >= 0 && !card.empty()) {
+            for (size_t i = 0; i < kAttributes.size(); ++i) {
+                reply.commanderAttributes[i] = static_cast<float>(card.integer(kAttributes[i]));
+            }
+        }
         if (isOwn(*found)) reply.name = details.name;
     }
     world.send(reply);

@@ -147,6 +147,8 @@ TEST_F(RadarJourney, FollowsFleetsUnderWayTabByTabAndRecallsOne) {
     EXPECT_TRUE(player.sees("Fleet Details") && player.sees(concat("Fleet: ", details.name.view())));
     EXPECT_TRUE(player.sees(concat("Ships: ", ships)));
     EXPECT_TRUE(player.sees(concat("Commander: ", commander.text("Name"))));
+    EXPECT_TRUE(player.sees(concat("Accuracy: ", commander.text("Aim"), ".0")));
+    EXPECT_TRUE(player.sees(concat("Electronics: ", commander.text("Electron"), ".0")));
     EXPECT_EQ(viewer->control<Label>("3/4/1")->text(), std::to_string(details.commanderLevel + 1));
     const int home = sandbox::Player::kHomeGalaxy;
     EXPECT_TRUE(player.sees(concat("Owner's position: ", home / kGalaxySide, ", ", home % kGalaxySide)));
