@@ -9,7 +9,7 @@
 #include "UI/Galaxy/GalaxyCtrl.h"
 #include "UI/Galaxy/GalaxyGrid.h"
 #include "UI/Galaxy/GalaxyMenu.h"
-#include "UI/Galaxy/SpecificationsDialog.h"
+#include "UI/Galaxy/PlanetRulesBox.h"
 #include "UI/Home/QenBuild.h"
 #include "UI/MainUI/HudControls.h"
 #include "UI/MainUI/SQuickPayDialog.h"
@@ -470,16 +470,16 @@ TEST_F(GalaxyMapJourney, AResourcePlanetsMenuShowsItsRulesAndOpensItsPort) {
 
     player.tap("Rules");
     EXPECT_FALSE(menu());
-    ASSERT_TRUE(SpecificationsDialog::current());
+    ASSERT_TRUE(PlanetRulesBox::current());
     player.waitFor("belongs to the corps that holds it");
     player.screenshot("galaxy/resource-planet-rules");
     // Another box takes the place of the first.
-    hud().addChild(SpecificationsDialog::create());
+    hud().addChild(PlanetRulesBox::create());
     player.frames();
-    EXPECT_EQ(visibleNodesOf<SpecificationsDialog>().size(), 1u);
-    player.tap(*SpecificationsDialog::current(), "1/2/1");
-    EXPECT_FALSE(SpecificationsDialog::current());
-    EXPECT_TRUE(visibleNodesOf<SpecificationsDialog>().empty());
+    EXPECT_EQ(visibleNodesOf<PlanetRulesBox>().size(), 1u);
+    player.tap(*PlanetRulesBox::current(), "1/2/1");
+    EXPECT_FALSE(PlanetRulesBox::current());
+    EXPECT_TRUE(visibleNodesOf<PlanetRulesBox>().empty());
 
     player.tapGalaxy(planet);
     forget<MSG_REQUEST_GALAXY>();

@@ -10,8 +10,8 @@
 #include "UI/Battle/BattleMap.h"
 #include "UI/Galaxy/GalaxyCtrl.h"
 #include "UI/Galaxy/GalaxyGrid.h"
+#include "UI/Galaxy/PlanetRulesBox.h"
 #include "UI/Galaxy/SDispatchFleetUI.h"
-#include "UI/Galaxy/SpecificationsDialog.h"
 #include "UI/MainUI/MainUICtrl.h"
 #include "UI/MainUI/PopupBox.h"
 #include "UI/MainUI/UserInfoViewer.h"
@@ -120,7 +120,7 @@ void GalaxyMenu::initPopMenu(Mode mode) {
         wire(kFriend, &GalaxyMenu::onClickAddFriend);
         enableKey(kFriend, true);
     } else {
-        wire(kRules, &GalaxyMenu::onClickSpecifications);
+        wire(kRules, &GalaxyMenu::onClickRules);
         if (keys_[kRules]) keys_[kRules]->setAudioEffect(Sound::None);
         wire(kEnter, &GalaxyMenu::onClickEnter2);
         wire(kSend, &GalaxyMenu::onClickSend2);
@@ -215,7 +215,7 @@ void GalaxyMenu::onClickAddFriend() {
     net().get_MSG_REQUEST_ADDFRIEND(ownerPlayerId_);
 }
 
-void GalaxyMenu::onClickSpecifications() {
+void GalaxyMenu::onClickRules() {
     hidePopMenu();
-    if (SpecificationsDialog* box = SpecificationsDialog::create()) hud().addChild(box, PopupBox::kZOrder);
+    if (PlanetRulesBox* box = PlanetRulesBox::create()) hud().addChild(box, PopupBox::kZOrder);
 }

@@ -50,7 +50,7 @@ private:
     void onClickSend();
     void onClickSend2();
     void onClickAddFriend();
-    void onClickSpecifications();
+    void onClickRules();
     /// Visits the galaxy, or goes home when it is the home.
     void enter(Mode mode);
 

@@ -4,20 +4,20 @@
 
 /// The rules of a corps' resource planet: a box over the HUD that is no dialog of the HUD's, so it has
 /// no place in the back stack. There is at most one.
-class SpecificationsDialog : public SDialogBase {
+class PlanetRulesBox : public SDialogBase {
 public:
-    SpecificationsDialog();
-    ~SpecificationsDialog() override;
+    PlanetRulesBox();
+    ~PlanetRulesBox() override;
 
     /// Replaces any box made before. Null when the layout cannot be loaded; the caller adds it to the HUD.
-    static SpecificationsDialog* create();
+    static PlanetRulesBox* create();
     /// The box made last, while it is on the HUD.
-    static SpecificationsDialog* current();
+    static PlanetRulesBox* current();
 
     void onClose();
 
 private:
     void afterInit() override;
 
-    static inline engine::Weak<SpecificationsDialog> s_pDialog;
+    static inline engine::Weak<PlanetRulesBox> s_pDialog;
 };
