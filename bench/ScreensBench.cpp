@@ -15,6 +15,7 @@
 #include "UI/Home/QenBuild.h"
 #include "UI/MainUI/MainUICtrl.h"
 #include "bench/Bench.h"
+#include "bench/PictureProgram.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -206,18 +207,6 @@ void galaxyOurs(benchmark::State& state) {
 class Layers {
 public:
     Layers() {
-        attach(GL_VERTEX_SHADER, R"(
-            attribute vec4 corner;
-            varying vec2 uv;
-            void main() { gl_Position = vec4(corner.xy, 0.0, 1.0); uv = corner.zw; })");
-        attach(GL_FRAGMENT_SHADER, R"(
-            precision highp float;
-            uniform sampler2D picture;
-            varying vec2 uv;
-            void main() { gl_FragColor = texture2D(picture, uv); })");
-        glBindAttribLocation(program_, 0, "corner");
-        glLinkProgram(program_);
-
         const Size window = view().designSize();
         for (int layer = 0; layer < 3; ++layer) {
             Image picture(int(window.width), int(window.height));
@@ -235,10 +224,7 @@ public:
         glBindBuffer(GL_ARRAY_BUFFER, buffer_);
         glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     }
-    ~Layers() {
-        glDeleteBuffers(1, &buffer_);
-        glDeleteProgram(program_);
-    }
+    ~Layers() { glDeleteBuffers(1, &buffer_); }
 
     void draw() {
         const Size pixels = view().frameSize();
@@ -249,14 +235,8 @@ public:
         glColorMask(true, true, true, true);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        glUseProgram(program_);
         glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-        glEnableVertexAttribArray(0);
-        glDisableVertexAttribArray(1);
-        glDisableVertexAttribArray(2);
-        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        program_.use();
         for (const Ref<Texture>& picture : pictures_) {
             glBindTexture(GL_TEXTURE_2D, picture->handle());
             glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
@@ -264,15 +244,7 @@ public:
     }
 
 private:
-    void attach(GLenum stage, const char* source) {
-        const GLuint shader = glCreateShader(stage);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program_, shader);
-        glDeleteShader(shader);
-    }
-
-    GLuint program_ = glCreateProgram();
+    PictureProgram program_;
     GLuint buffer_ = 0;
     std::vector<Ref<Texture>> pictures_;
 };

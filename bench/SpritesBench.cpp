@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "bench/Bench.h"
+#include "bench/PictureProgram.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -72,19 +73,6 @@ private:
 class Floor {
 public:
     Floor() {
-        attach(GL_VERTEX_SHADER, R"(
-            attribute vec4 corner;
-            varying vec2 uv;
-            void main() { gl_Position = vec4(corner.xy, 0.0, 1.0); uv = corner.zw; })");
-        attach(GL_FRAGMENT_SHADER, R"(
-            precision highp float;
-            uniform sampler2D sheet;
-            varying vec2 uv;
-            void main() { gl_FragColor = texture2D(sheet, uv); })");
-        glBindAttribLocation(program_, 0, "corner");
-        glLinkProgram(program_);
-        glUseProgram(program_);
-
         std::vector<uint16_t> indices;
         for (int i = 0; i < kSprites; ++i) {
             for (const int corner : {0, 1, 2, 2, 1, 3}) indices.push_back(uint16_t(i * 4 + corner));
@@ -93,18 +81,10 @@ public:
         glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof indices[0], indices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glDisableVertexAttribArray(1);
-        glDisableVertexAttribArray(2);
-        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+        program_.use();
         glBindTexture(GL_TEXTURE_2D, sheet_->handle());
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
-    ~Floor() {
-        glDeleteBuffers(2, buffers_);
-        glDeleteProgram(program_);
-    }
+    ~Floor() { glDeleteBuffers(2, buffers_); }
 
     void draw(int frame) {
         for (int i = 0; i < kSprites; ++i) {
@@ -123,16 +103,8 @@ public:
     }
 
 private:
-    void attach(GLenum stage, const char* source) {
-        const GLuint shader = glCreateShader(stage);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program_, shader);
-        glDeleteShader(shader);
-    }
-
     Ref<Texture> sheet_ = make<Texture>(makeSheet());
-    GLuint program_ = glCreateProgram();
+    PictureProgram program_;
     GLuint buffers_[2]{};
     std::vector<glm::vec4> corners_ = std::vector<glm::vec4>(kSprites * 4);
 };
