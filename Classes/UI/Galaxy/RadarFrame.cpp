@@ -64,7 +64,7 @@ void RadarUI_ShowRadarFrame(int page) {
 
 // The radar
 
-RadarFrame::RadarFrame() : TabWidget("RadarDialog.xml", kRaisedDialogPriority, true) {
+RadarFrame::RadarFrame() : RadarTabs("RadarDialog.xml", kRaisedDialogPriority, true) {
     // What an earlier visit collected is stale.
     radar().clear();
 }
@@ -82,7 +82,7 @@ void RadarFrame::initMenuList() {
 }
 
 void RadarFrame::onEnter() {
-    TabWidget::onEnter();
+    RadarTabs::onEnter();
     connectCloseBtnCallback("1/2");
     connectReturnBtnCallback("1/1");
     if (auto* backdrop = optionalControl<Sprite>("1/1/4")) {
@@ -97,7 +97,7 @@ void RadarFrame::onEnter() {
 
 void RadarFrame::onExit() {
     radar().setEnabled(false);
-    TabWidget::onExit();
+    RadarTabs::onExit();
 }
 
 void RadarFrame::enterPage(int tab) {
@@ -134,7 +134,7 @@ void RadarEventsPage::showFleetList(int fleetTab) {
 
 // The fleet tabs
 
-RadarEventsDialog::RadarEventsDialog(int priority) : TabWidget("RadarEventsDialog.xml", priority, true) {}
+RadarEventsDialog::RadarEventsDialog(int priority) : RadarTabs("RadarEventsDialog.xml", priority, true) {}
 
 RadarEventsDialog* RadarEventsDialog::create(int priority) {
     auto* events = engine::create<RadarEventsDialog>(priority);
@@ -156,7 +156,7 @@ void RadarEventsDialog::initMenuList() {
 }
 
 void RadarEventsDialog::onEnter() {
-    TabWidget::onEnter();
+    RadarTabs::onEnter();
     title_ = optionalControl<Label>("4");
     initMenuList();
 }
@@ -166,7 +166,7 @@ void RadarEventsDialog::enterPage(int fleetTab) {
 }
 
 void RadarEventsDialog::setTab(int index) {
-    TabWidget::setTab(index);
+    RadarTabs::setTab(index);
     if (getPreviousTab() >= 0) setMenuIconStatus(tabButton(getPreviousTab()), false);
     if (getTab() >= 0) setMenuIconStatus(tabButton(getTab()), true);
     if (title_ && isFleetTab(index)) title_->setText(fleetTabTitle(index));

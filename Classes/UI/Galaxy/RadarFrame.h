@@ -18,19 +18,25 @@ std::string_view fleetTabTitle(int tab);
 /// The icon of a fleet tab's button.
 std::string_view fleetTabIcon(int tab, bool active);
 
-/// The radar building's dialog: the zone scan on one tab, and the fleets under way on the other.
-/// While it is on screen the radar collects what the server reports.
-class RadarFrame : public TabWidget {
+/// The radar's tab sets: their buttons are tagged 1, 2 and so on, in the order of the tabs.
+class RadarTabs : public TabWidget {
 public:
-    RadarFrame();
-
-    void onEnter() override;
-    void onExit() override;
+    using TabWidget::TabWidget;
 
     int tagId2TabIdx(int tag) override { return tag - 1; }
     int tabIdx2TagId(int index) override { return index + 1; }
     int tagId2PageIdx(int) override { return 0; }
     int pageIdx2TabId(int) override { return 0; }
+};
+
+/// The radar building's dialog: the zone scan on one tab, and the fleets under way on the other.
+/// While it is on screen the radar collects what the server reports.
+class RadarFrame : public RadarTabs {
+public:
+    RadarFrame();
+
+    void onEnter() override;
+    void onExit() override;
 
     void enterPage(int tab);
     void showFleetList(int fleetTab);
@@ -61,7 +67,7 @@ private:
 
 /// The five tabs of fleets under way, which share one list. A layout places it with the element
 /// "RadarEventsDialog".
-class RadarEventsDialog : public TabWidget {
+class RadarEventsDialog : public RadarTabs {
 public:
     explicit RadarEventsDialog(int priority);
     /// Null when its layout cannot be loaded.
@@ -70,10 +76,6 @@ public:
     void onEnter() override;
 
     void setTab(int index) override;
-    int tagId2TabIdx(int tag) override { return tag - 1; }
-    int tabIdx2TagId(int index) override { return index + 1; }
-    int tagId2PageIdx(int) override { return 0; }
-    int pageIdx2TabId(int) override { return 0; }
 
     void enterPage(int fleetTab);
     /// Only forgets the tab.
