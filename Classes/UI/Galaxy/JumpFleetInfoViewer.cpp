@@ -88,7 +88,8 @@ void JumpFleetInfoViewer::onRespJumpFleetInfo(const MSG_RESP_VIEWJUMPSHIPTEAM& f
              QylUtils::stringWithFormat(LocalizedString("RadarText8"), LocalizedString(kAttributeNames[i]),
                                         static_cast<double>(float{fleet.commanderAttributes[i]})));
     }
-    int ships = 0;
+    // Wide enough for nine counts of any size that the server may claim.
+    int64_t ships = 0;
     for (const MSG_SHIPTEAM_BODY& slot : fleet.slots) ships += slot.count;
     show(ships_, QylUtils::stringWithFormat(LocalizedString("RadarText10"), ships));
     setupArmadaFleet(fleet.slots, kFormationSlots);

@@ -1,5 +1,7 @@
 #include "UI/Galaxy/JumpFleetInfoViewer.h"
 
+#include <limits>
+
 #include "Common/QylUtils.h"
 #include "Net/Records/Fleets.h"
 #include "Net/Records/Social.h"
@@ -102,6 +104,34 @@ TEST_F(JumpFleetInfoViewerTest, ShowsTheFleetItAskedForAndItsOwnersPlace) {
     // The time was given at opening and stays.
     stage().update(5);
     EXPECT_EQ(text("8"), "Time left: " + QylUtils::GetTimeFormatP(90'061));
+}
+
+TEST_F(JumpFleetInfoViewerTest, TakesTheServersNamesAndCountsAsTheyAreAndNoShortAnswer) {
+    viewer_->setFleetID(kFleet, MovementKind::Hostile, 65);
+    // Both names fill their 32 bytes, with no terminator: the fleet's runs into the owner's, the owner's into the
+    // fleet id.
+    const std::string fleetName(32, 'L');
+    std::string ownerName = "<b>%d 100% 銀河</b>";
+    ownerName.resize(32, 'x');
+    constexpr int kMost = std::numeric_limits<int32_t>::max();
+    Wire answer = details(-1, 0, {{101, 0, kMost}, {102, 0, kMost}});
+    receive(answer.text(128, fleetName).text(160, ownerName));
+    EXPECT_EQ(text("6"), "Fleet: " + fleetName);
+    EXPECT_EQ(text("5"), "Owner: " + ownerName);
+    EXPECT_EQ(text("10"), "Ships: 4294967294");
+    receive(profile(kOwner, 3, 4));
+    ASSERT_EQ(text("7"), "Owner's position: 3, 4");
+
+    // Records cut short change nothing, even when what did arrive would match.
+    Wire shortDetails(MSG_RESP_VIEWJUMPSHIPTEAM::kId, 200);
+    shortDetails.i32(12, 5).text(128, "Other").i16(196, 3);
+    receive(shortDetails);
+    Wire shortProfile(MSG_RESP_USERINFO::kId, 86);
+    receive(shortProfile.i64(8, kOwner).i16(84, 77));
+    EXPECT_THAT(log.takeErrors(), testing::AllOf(testing::HasSubstr("1408"), testing::HasSubstr("1624")));
+    EXPECT_EQ(text("6"), "Fleet: " + fleetName);
+    EXPECT_EQ(text("10"), "Ships: 4294967294");
+    EXPECT_EQ(text("7"), "Owner's position: 3, 4");
 }
 
 TEST_F(JumpFleetInfoViewerTest, AFleetWithoutAKnownCommanderShowsTheDefaults) {
