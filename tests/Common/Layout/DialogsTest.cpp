@@ -7,6 +7,7 @@
 #include "Common/QylUtils.h"
 #include "Common/Widgets/SButton.h"
 #include "Common/Widgets/SScale9ToggleButton.h"
+#include "UI/Battle/ShipTeam.h"
 #include "UI/Fleet/ForceUIHelpers.h"
 #include "UI/MainUI/MainUICtrl.h"
 #include "engine/text/Label.h"
@@ -206,6 +207,18 @@ TEST_F(DialogsTest, TheForceSwitchChangesAtOnceWhenForcedOrWhenADialogIsOpen) {
     hud.hideDialog();
     EXPECT_FALSE(ForceUI_ShowOrChangeDialog(kBroken, true, true));
     log.takeErrors();
+}
+
+TEST_F(DialogsTest, InTheInstanceStageDialogEveryFleetButThePlayersCountsAsAnEnemy) {
+    area.dialog<SurveyDialog>(DLG_SEctypeMapUI);
+    EXPECT_STREQ(fleetDigitsFor(FleetSide::Holder), "digital_fnt_blue.png");
+    hud.changeDialog(DLG_SEctypeMapUI);
+    ASSERT_EQ(hud.getCurrentDialogID(), DLG_SEctypeMapUI);
+    EXPECT_STREQ(fleetDigitsFor(FleetSide::Holder), "digital_fnt_red.png");
+    EXPECT_STREQ(fleetDigitsFor(FleetSide::Attacker), "digital_fnt_red.png");
+    EXPECT_STREQ(fleetDigitsFor(FleetSide::Own), "digital_fnt_green.png");
+    hud.hideDialog();
+    EXPECT_STREQ(fleetDigitsFor(FleetSide::Holder), "digital_fnt_blue.png");
 }
 
 TEST_F(DialogsTest, EachTypeOpensAndClosesWithItsOwnSound) {
