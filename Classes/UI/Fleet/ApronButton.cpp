@@ -46,7 +46,7 @@ void ApronButton::setShip(int designId, int hullId, int count) {
     designId_ = designId;
     hullId_ = hullId;
     count_ = designId < 0 || hullId < 0 ? 0 : count;
-    setDataDirty(true);
+    updateData();
 }
 
 void ApronButton::getShip(int& designId, int& hullId, int& count) const {

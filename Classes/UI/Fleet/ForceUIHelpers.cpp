@@ -1,6 +1,7 @@
 #include "UI/Fleet/ForceUIHelpers.h"
 
 #include <algorithm>
+#include <array>
 
 #include "Common/Diagnostics.h"
 #include "Common/Format.h"
@@ -23,13 +24,30 @@ bool ForceUI_ShowOrChangeDialog(DialogType type, bool push, bool force) {
 }
 
 void ForceUI_CardTypeFrame(int cardType, int, std::string& out, int size) {
-    constexpr const char* kSizes[] = {"big", "mid", "small"};
-    out = formatText("cmnd_type_%s_frame_%d.png", kSizes[std::clamp<int>(size, kBigCardFrame, kSmallCardFrame)],
-                     pictureNumberOf(cardType));
+    // Built once: every card on every force screen asks.
+    static const auto kFrames = [] {
+        constexpr const char* kSizes[] = {"big", "mid", "small"};
+        std::array<std::array<std::string, kCardTypes>, std::size(kSizes)> names;
+        for (size_t each = 0; each < names.size(); ++each) {
+            for (int type = 0; type < kCardTypes; ++type) {
+                names[each][type] = formatText("cmnd_type_%s_frame_%d.png", kSizes[each], type);
+            }
+        }
+        return names;
+    }();
+    out = kFrames[std::clamp<int>(size, kBigCardFrame, kSmallCardFrame)][pictureNumberOf(cardType)];
 }
 
 void ForceUI_CardTypeIcon(int cardType, int, std::string& out, bool big) {
-    out = formatText("cmd_type_%s_%d.png", big ? "big" : "mid", pictureNumberOf(cardType));
+    static const auto kIcons = [] {
+        std::array<std::array<std::string, kCardTypes>, 2> names;
+        for (int type = 0; type < kCardTypes; ++type) {
+            names[0][type] = formatText("cmd_type_mid_%d.png", type);
+            names[1][type] = formatText("cmd_type_big_%d.png", type);
+        }
+        return names;
+    }();
+    out = kIcons[big ? 1 : 0][pictureNumberOf(cardType)];
 }
 
 std::string ForceUI_GiftLevelToString(char grade) {

@@ -7,6 +7,8 @@
 #include "Common/QylUtils.h"
 #include "Common/Widgets/SButton.h"
 #include "Common/Widgets/SScale9ToggleButton.h"
+#include "UI/Battle/ShipTeam.h"
+#include "UI/Fleet/ForceUIHelpers.h"
 #include "UI/MainUI/MainUICtrl.h"
 #include "engine/text/Label.h"
 #include "tests/support/game/GalleryTest.h"
@@ -178,6 +180,45 @@ TEST_F(DialogsTest, TheBackButtonRetracesTheStackAndAFailedOpenChangesNothing) {
     hud.changeBackDialog();
     player.pass(500ms);
     EXPECT_EQ(hud.getCurrentDialogID(), DLG_None);
+}
+
+TEST_F(DialogsTest, TheForceSwitchChangesAtOnceWhenForcedOrWhenADialogIsOpen) {
+    EXPECT_TRUE(ForceUI_ShowOrChangeDialog(kMine, true, false));
+    EXPECT_LT(hud.currentDialog->scale(), 1) << "with nothing open it grows from the centre";
+    hud.hideDialog();
+
+    EXPECT_TRUE(ForceUI_ShowOrChangeDialog(kMine, true, true));
+    auto* first = hud.currentDialogAs<MineDialog>();
+    EXPECT_EQ(first->scale(), 1) << "forced, it is there at once";
+    EXPECT_FALSE(hud.hasBackDialog()) << "there was nothing to keep";
+
+    EXPECT_TRUE(ForceUI_ShowOrChangeDialog(kMine, true, false));
+    EXPECT_EQ(hud.currentDialog, first) << "the same type keeps the dialog on show";
+    EXPECT_FALSE(hud.hasBackDialog());
+
+    EXPECT_TRUE(ForceUI_ShowOrChangeDialog(kOtherMine, false, false));
+    EXPECT_EQ(hud.currentDialog->scale(), 1);
+    EXPECT_EQ(hud.getCurrentDialogID(), kOtherMine);
+    EXPECT_FALSE(hud.hasBackDialog()) << "not pushed, so not kept for the way back";
+
+    EXPECT_TRUE(ForceUI_ShowOrChangeDialog(kMine, true, false));
+    EXPECT_TRUE(hud.getBackDialog(kOtherMine));
+
+    hud.hideDialog();
+    EXPECT_FALSE(ForceUI_ShowOrChangeDialog(kBroken, true, true));
+    log.takeErrors();
+}
+
+TEST_F(DialogsTest, InTheInstanceStageDialogEveryFleetButThePlayersCountsAsAnEnemy) {
+    area.dialog<SurveyDialog>(DLG_SEctypeMapUI);
+    EXPECT_STREQ(fleetDigitsFor(FleetSide::Holder), "digital_fnt_blue.png");
+    hud.changeDialog(DLG_SEctypeMapUI);
+    ASSERT_EQ(hud.getCurrentDialogID(), DLG_SEctypeMapUI);
+    EXPECT_STREQ(fleetDigitsFor(FleetSide::Holder), "digital_fnt_red.png");
+    EXPECT_STREQ(fleetDigitsFor(FleetSide::Attacker), "digital_fnt_red.png");
+    EXPECT_STREQ(fleetDigitsFor(FleetSide::Own), "digital_fnt_green.png");
+    hud.hideDialog();
+    EXPECT_STREQ(fleetDigitsFor(FleetSide::Holder), "digital_fnt_blue.png");
 }
 
 TEST_F(DialogsTest, EachTypeOpensAndClosesWithItsOwnSound) {

@@ -99,9 +99,9 @@ TEST_F(ApronPanelTest, ShowsAFleetUnderWayInItsNineSlots) {
     EXPECT_EQ(std::tuple(design, hull, ships), std::tuple(102, 22, 3000));
     player.screenshot("fleet/formation-view-only");
 
-    // A slot that is filled again with a hull that the tables do not know keeps no picture of the one before.
+    // A slot that is filled again with a hull that the tables do not know keeps no picture of the one before,
+    // and shows so at once, before it is drawn again.
     panel().setApronData(0, 106, 9999, 5);
-    player.frames();
     EXPECT_FALSE(icon(*panel().slot(0)).isVisible());
     EXPECT_EQ(count(*panel().slot(0)), "5");
 }

@@ -23,6 +23,10 @@ TEST(ForceUIHelpers, PictureNamesStayWithinThoseThatExist) {
     EXPECT_EQ(name, "cmnd_type_small_frame_4.png");
     ForceUI_CardTypeIcon(3, -1, name, false);
     EXPECT_EQ(name, "cmd_type_mid_2.png");
+    ForceUI_CardTypeIcon(9, -1, name, true);
+    EXPECT_EQ(name, "cmd_type_big_4.png");
+    ForceUI_CardTypeFrame(2, -1, name, kMidCardFrame);
+    EXPECT_EQ(name, "cmnd_type_mid_frame_1.png");
     EXPECT_EQ(ForceUI_GiftLevelToString('S'), "lv_s.png");
     for (const char grade : {'a', 'E', '\0'}) EXPECT_EQ(ForceUI_GiftLevelToString(grade), "");
 }
