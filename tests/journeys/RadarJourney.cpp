@@ -156,12 +156,15 @@ TEST_F(RadarJourney, FollowsFleetsUnderWayTabByTabAndRecallsOne) {
     EXPECT_EQ(viewer->control<ApronPanel>("12")->getShipTeamEditType(), EShipTeamEditType::View);
     player.screenshot("radar/fleet-details");
 
-    // Closing it goes back to the radar, on the tab it was opened from.
+    // Closing it goes back to the radar, on the tab it was opened from, with the movements asked for afresh.
+    EXPECT_FALSE(radar().isEnable());
+    sentIds();
     player.tap(*viewer, "1/2/1");
     settle();
     ASSERT_TRUE(radarFrame());
     EXPECT_EQ(radarFrame()->getTab(), 1);
     EXPECT_EQ(events()->getTab(), static_cast<int>(FleetTab::Mine));
+    EXPECT_THAT(sentIds(), Contains(MSG_REQUEST_JUMPSHIPTEAMINFO::kId));
     ASSERT_TRUE(fleetList()->rowOf(far.fleetId) && fleetList()->rowOf(near.fleetId));
 
     // One fleet turns round; the other arrives, leaves the list and is stationed at its target.
