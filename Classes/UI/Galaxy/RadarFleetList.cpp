@@ -205,7 +205,7 @@ void RadarFleetItem::onRespCancelJump(const MSG_RESP_CANCELJUMPSHIPTEAM& answer)
     MSG_RESP_JUMPSHIPTEAMINFO_TEMP back = movement_;
     back.remainingSeconds = back.totalSeconds = answer.returnSeconds;
     initWithData(back, 0, false);
-    movement_.ownerAccountId = playerState().getGuid();
+    movement_.ownerAccountId = static_cast<int64_t>(playerState().getVunId());
     ownerName_ = playerState().getRegetstName();
     lookedUpGalaxy_ = movement_.toGalaxyId;
     if (movement_.ownerAccountId == kNobody) askOwnerName();
@@ -214,7 +214,7 @@ void RadarFleetItem::onRespCancelJump(const MSG_RESP_CANCELJUMPSHIPTEAM& answer)
 void RadarFleetItem::onRevUserinfo(const MSG_RESP_USERINFO& answer) {
     if (answer.galaxyId != lookedUpGalaxy_) return;
     ignoreMessage(this, MSG_RESP_USERINFO::kId);
-    movement_.ownerAccountId = answer.playerId;
+    movement_.ownerAccountId = answer.accountId;
     ownerName_ = answer.playerId == kNobody ? LocalizedString("StarText34") : answer.name.str();
     setDataDirty();
 }
