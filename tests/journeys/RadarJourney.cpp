@@ -156,12 +156,15 @@ TEST_F(RadarJourney, FollowsFleetsUnderWayTabByTabAndRecallsOne) {
     EXPECT_EQ(viewer->control<ApronPanel>("12")->getShipTeamEditType(), EShipTeamEditType::View);
     player.screenshot("radar/fleet-details");
 
-    // Closing it goes back to the radar, on the tab it was opened from.
+    // Closing it goes back to the radar, on the tab it was opened from, with the movements asked for afresh.
+    EXPECT_FALSE(radar().isEnable());
+    sentIds();
     player.tap(*viewer, "1/2/1");
     settle();
     ASSERT_TRUE(radarFrame());
     EXPECT_EQ(radarFrame()->getTab(), 1);
     EXPECT_EQ(events()->getTab(), static_cast<int>(FleetTab::Mine));
+    EXPECT_THAT(sentIds(), Contains(MSG_REQUEST_JUMPSHIPTEAMINFO::kId));
     ASSERT_TRUE(fleetList()->rowOf(far.fleetId) && fleetList()->rowOf(near.fleetId));
 
     // One fleet turns round; the other arrives, leaves the list and is stationed at its target.
@@ -218,13 +221,29 @@ TEST_F(RadarJourney, OpensOnThePageThatItIsAskedFor) {
     pass(0s);
     ASSERT_TRUE(radarFrame());
     EXPECT_EQ(radarFrame()->getTab(), 0);
+    settle();
+    EXPECT_FALSE(radar().isMapAreaInfoVectorEmpty());
     hud().closeDialog();
     pass(1s);
 
+    // What the last visit scanned is gone as soon as the radar opens again.
     RadarUI_ShowRadarFrame(2);
+    EXPECT_TRUE(radar().isMapAreaInfoVectorEmpty());
     pass(1s);
     ASSERT_TRUE(radarFrame());
     EXPECT_EQ(radarFrame()->getTab(), 1);
+    EXPECT_EQ(events()->getTab(), static_cast<int>(FleetTab::Enemy));
+    EXPECT_TRUE(player.sees("Enemy Fleets") && player.sees("Attack coming from"));
+    EXPECT_EQ(iconOf(FleetTab::Mine), "icon_radar_my_fleets_01.png");
+    EXPECT_EQ(iconOf(FleetTab::Enemy), "icon_radar_enemy_fleets_02.png");
+
+    // The fleet tabs keep their tab while the scan shows.
+    player.tap("Zone Scan");
+    pass(0s);
+    EXPECT_EQ(radarFrame()->getTab(), 0);
+    EXPECT_FALSE(player.sees("Attack coming from"));
+    player.tap("Fleets");
+    settle();
     EXPECT_EQ(events()->getTab(), static_cast<int>(FleetTab::Enemy));
     EXPECT_TRUE(player.sees("Enemy Fleets") && player.sees("Attack coming from"));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 #include "Common/LocalizedString.h"
 #include "Common/QylUtils.h"
@@ -147,7 +148,9 @@ void RadarFleetItem::showTime() {
     if (time_) time_->setText(QylUtils::GetTimeFormatP(std::max(movement_.remainingSeconds, 0)));
     if (!bar_) return;
     bar_->setMaxValue(movement_.totalSeconds);
-    bar_->setValue(movement_.totalSeconds - movement_.remainingSeconds);
+    // The server's seconds may be anything; their difference must not overflow.
+    const int64_t flown = int64_t{movement_.totalSeconds} - movement_.remainingSeconds;
+    bar_->setValue(static_cast<int>(std::clamp<int64_t>(flown, INT32_MIN, INT32_MAX)));
     bar_->UpdateBar();
 }
 
@@ -202,7 +205,7 @@ void RadarFleetItem::onRespCancelJump(const MSG_RESP_CANCELJUMPSHIPTEAM& answer)
     MSG_RESP_JUMPSHIPTEAMINFO_TEMP back = movement_;
     back.remainingSeconds = back.totalSeconds = answer.returnSeconds;
     initWithData(back, 0, false);
-    movement_.ownerAccountId = playerState().getGuid();
+    movement_.ownerAccountId = static_cast<int64_t>(playerState().getVunId());
     ownerName_ = playerState().getRegetstName();
     lookedUpGalaxy_ = movement_.toGalaxyId;
     if (movement_.ownerAccountId == kNobody) askOwnerName();
@@ -211,7 +214,7 @@ void RadarFleetItem::onRespCancelJump(const MSG_RESP_CANCELJUMPSHIPTEAM& answer)
 void RadarFleetItem::onRevUserinfo(const MSG_RESP_USERINFO& answer) {
     if (answer.galaxyId != lookedUpGalaxy_) return;
     ignoreMessage(this, MSG_RESP_USERINFO::kId);
-    movement_.ownerAccountId = answer.playerId;
+    movement_.ownerAccountId = answer.accountId;
     ownerName_ = answer.playerId == kNobody ? LocalizedString("StarText34") : answer.name.str();
     setDataDirty();
 }
@@ -283,8 +286,11 @@ RadarFleetItem* RadarFleetList::addItem(const MSG_RESP_JUMPSHIPTEAMINFO_TEMP_EX&
     if (!list_) return nullptr;
     int elapsed = 0;
     if (isUnderWay(movement)) {
-        elapsed = static_cast<int>(
-            std::chrono::duration_cast<std::chrono::seconds>(clock::now() - movement.storedAt).count());
+        // In the clock's whole seconds: a second that has begun since the record came counts.
+        const auto wholeSeconds = [](clock::TimePoint time) {
+            return std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count();
+        };
+        elapsed = static_cast<int>(wholeSeconds(clock::now()) - wholeSeconds(movement.storedAt));
     }
     if (!isUnderWay(movement) && movement.kind != MovementKind::Battle && movement.kind != MovementKind::Stationed) {
         return nullptr;

@@ -1,6 +1,10 @@
 #include "UI/Galaxy/RadarFleetList.h"
 
+#include <climits>
+
+#include "Common/Widgets/Scale9ProgressBar.h"
 #include "Common/Widgets/SimpleHtmlParser.h"
+#include "Common/Widgets/TouchPriority.h"
 #include "Net/Records/Social.h"
 #include "UI/Galaxy/RadarFrame.h"
 #include "engine/text/Label.h"
@@ -40,6 +44,39 @@ protected:
         stage().addChild(made);
         return *made;
     }
+    /// One movement as the server writes it, at the record's offsets.
+    struct Entry {
+        int fleetId;
+        MovementKind kind;
+        int from, to, remaining;
+        std::string_view name = "Vex";
+        int64_t owner = 99;
+    };
+    static Wire movements(std::initializer_list<Entry> entries) {
+        Wire wire(MSG_RESP_JUMPSHIPTEAMINFO::kId, static_cast<int>(8 + 64 * entries.size()));
+        wire.i32(4, static_cast<int>(entries.size()));
+        size_t at = 8;
+        for (const Entry& each : entries) {
+            wire.i64(at, each.owner).text(at + 8, each.name).i32(at + 40, each.fleetId).i32(at + 44, each.from);
+            wire.i32(at + 48, each.to).i32(at + 52, each.remaining).i32(at + 56, 600).i8(at + 62, int(each.kind));
+            at += 64;
+        }
+        return wire;
+    }
+    /// The radar's fleet tabs on the stage, collecting, on `tab`.
+    RadarFleetList& fleetTabs(FleetTab tab) {
+        events_ = RadarEventsDialog::create(kRaisedDialogPriority);
+        stage().addChild(events_);
+        radar().setEnabled(true);
+        events_->enterPage(static_cast<int>(tab));
+        return dynamic_cast<RadarFleetList&>(*events_->currentPage());
+    }
+    void TearDown() override {
+        if (events_) events_->removeFromParent();
+        events_ = nullptr;
+        StateTest::TearDown();
+    }
+
     /// What the row's rich text shows, word after word.
     static std::string textOf(const RadarFleetItem& item) {
         std::string shown;
@@ -49,6 +86,8 @@ protected:
         }
         return shown;
     }
+
+    Ref<RadarEventsDialog> events_;
 };
 
 TEST_F(RadarFleetListTest, EachTabListsItsOwnKindAndSaysWhichMayBeRecalled) {
@@ -139,6 +178,98 @@ TEST_F(RadarFleetListTest, ARowTakesOnlyTheNameOfTheGalaxyThatItAskedAbout) {
     receive(MSG_RESP_USERINFO{.playerId = 5, .name = "Late", .galaxyId = kFar});
     item.updateData();
     EXPECT_EQ(textOf(item), "Attack coming from Kira");
+}
+
+TEST_F(RadarFleetListTest, NamesFromTheServerShowAsPlainTextWhateverTheyHold) {
+    // Each fills a row from the movement's name and another from the answer about the galaxy it comes from.
+    const std::string full(32, 'Q');  // no terminator: the next field follows at once
+    const struct {
+        std::string name, shown;
+    } cases[] = {
+        {"<b>Vex</b> &amp; <a href='x'>", "<b>Vex</b> &amp; <a href='x'>"},
+        {"100%s%n%d", "100%s%n%d"},
+        {"银河的指挥官", "银河的指挥官"},
+        {full, full},
+    };
+    RadarFleetList& list = fleetTabs(FleetTab::Mine);
+    int fleet = 1;
+    for (const auto& each : cases) {
+        receive(movements({{fleet, MovementKind::Own, kHome, kFar + fleet, 300, each.name}}));
+        frames();
+        ASSERT_TRUE(list.rowOf(fleet)) << each.name;
+        EXPECT_EQ(textOf(*list.rowOf(fleet)), "Under way to " + each.shown);
+
+        events_->enterPage(static_cast<int>(FleetTab::Enemy));
+        receive(movements({{fleet + 100, MovementKind::Hostile, kFar + fleet, kHome, 300, "", -1}}));
+        frames();
+        sent();
+        // The name is followed at once by the corps name, which must not run into it.
+        receive(Wire(MSG_RESP_USERINFO::kId, sizeof(MSG_RESP_USERINFO))
+                    .i32(4, 5)
+                    .text(16, each.name)
+                    .text(48, "Corps")
+                    .i32(96, kFar + fleet));
+        frames();
+        ASSERT_TRUE(list.rowOf(fleet + 100)) << each.name;
+        EXPECT_EQ(textOf(*list.rowOf(fleet + 100)), "Attack coming from " + each.shown);
+        events_->enterPage(static_cast<int>(FleetTab::Mine));
+        ++fleet;
+    }
+}
+
+TEST_F(RadarFleetListTest, NewMovementsStopAtAFleetAlreadyListedAndACancelAsksAgainOnLeaving) {
+    RadarFleetList& list = fleetTabs(FleetTab::Mine);
+    receive(movements({{1, MovementKind::Own, kHome, kFar, 300}, {2, MovementKind::Hostile, kFar, kHome, 300}}));
+    frames();
+    EXPECT_TRUE(list.rowOf(1));
+    EXPECT_FALSE(list.rowOf(2)) << "an attack is not the player's own";
+
+    // The answer repeats a listed fleet first, and all that follows it is taken as listed too.
+    receive(movements({{1, MovementKind::Own, kHome, kFar, 300}, {3, MovementKind::Own, kHome, kFar, 300}}));
+    frames();
+    EXPECT_FALSE(list.rowOf(3));
+    // A fresh list starts from the first movement.
+    radar().reRequestJumpShipTeamInfoDatas();
+    EXPECT_THAT(sentIds(), Contains(MSG_REQUEST_JUMPSHIPTEAMINFO::kId));
+    receive(movements({{3, MovementKind::Own, kHome, kFar, 300}, {1, MovementKind::Own, kHome, kFar, 300}}));
+    frames();
+    EXPECT_TRUE(list.rowOf(1) && list.rowOf(3));
+
+    // Any recall's answer while the list shows has it ask again once it leaves.
+    receive(Wire(MSG_RESP_CANCELJUMPSHIPTEAM::kId, 12).i32(4, 3).i32(8, 45));
+    EXPECT_THAT(sentIds(), Not(Contains(MSG_REQUEST_JUMPSHIPTEAMINFO::kId)));
+    events_->enterPage(static_cast<int>(FleetTab::Corps));
+    EXPECT_THAT(sentIds(), Contains(MSG_REQUEST_JUMPSHIPTEAMINFO::kId)) << "a cancel answer came in while it showed";
+    events_->enterPage(static_cast<int>(FleetTab::Mine));
+    EXPECT_THAT(sentIds(), Not(Contains(MSG_REQUEST_JUMPSHIPTEAMINFO::kId)));
+}
+
+TEST_F(RadarFleetListTest, ARowCountsTheSecondsOfTheClockThatHaveBegunSinceItsMovementCame) {
+    using namespace std::chrono_literals;
+    clock::freeze(clock::TimePoint(1'800'000'000s + 900ms));
+    fleetTabs(FleetTab::Enemy);
+    receive(movements({{1, MovementKind::Own, kHome, kFar, 300}}));
+    clock::advance(200ms);
+    events_->enterPage(static_cast<int>(FleetTab::Mine));
+    const auto* row = dynamic_cast<RadarFleetList&>(*events_->currentPage()).rowOf(1);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->remainingSeconds(), 299);
+}
+
+TEST_F(RadarFleetListTest, SecondsAtTheEndsOfTheirRangeKeepTheBarWithinIt) {
+    int expiries = 0;
+    auto stationed = movement(MovementKind::Stationed, kHome, kFar, -3);
+    stationed.totalSeconds = INT_MAX;
+    RadarFleetItem& arrived = row(stationed, 0, expiries);
+    auto odd = movement(MovementKind::Own, kHome, kFar, 5);
+    odd.totalSeconds = INT_MIN;
+    RadarFleetItem& underWay = row(odd, 0, expiries);
+    for (RadarFleetItem* item : {&arrived, &underWay}) {
+        ASSERT_TRUE(item->initLayout());
+        item->updateData();
+    }
+    EXPECT_EQ(arrived.control<Scale9ProgressBar>("5")->getValue(), INT_MAX);
+    EXPECT_EQ(underWay.control<Scale9ProgressBar>("5")->getValue(), INT_MIN);
 }
 
 }  // namespace
