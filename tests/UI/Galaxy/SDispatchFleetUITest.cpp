@@ -2,6 +2,7 @@
 
 #include "Common/LocalizedString.h"
 #include "Common/QylUtils.h"
+#include "Common/Widgets/Pressable.h"
 #include "Common/Widgets/SScale9Button.h"
 #include "Common/Widgets/SScale9ButtonList.h"
 #include "UI/Battle/SEctypeMapFleetItem.h"
@@ -156,6 +157,34 @@ TEST_F(SDispatchFleetUITest, FillingAsksAboutTheTargetAndListsTheFleetsAtHome) {
     player.pass(1s);
     player.tap(dialog, "4/7");
     player.waitFor([this] { return !hud.currentDialog; }, "the dialog to close");
+}
+
+TEST_F(SDispatchFleetUITest, OverAnotherDialogItGoesBackAndShownAgainItFillsAnew) {
+    atHome(2);
+    hud.showDialog(DLG_RadarFrame);
+    frames();
+    SDispatchFleetUI::show(kTarget, 0);
+    frames();
+    dialog_ = hud.currentDialogAs<SDispatchFleetUI>();
+    ASSERT_TRUE(dialog_);
+    EXPECT_TRUE(dialog_->control("4/2")->isVisible());
+    EXPECT_FALSE(dialog_->control("4/20")->isVisible()) << "the back button takes its corner";
+
+    receive(details(11, 0, 10));
+    frames();
+    choose(11);
+    requests();
+    SDispatchFleetUI::show(kTarget + 7, 0);
+    EXPECT_EQ(hud.currentDialogAs<SDispatchFleetUI>(), dialog_) << "the same dialog";
+    EXPECT_EQ(dialog_->targetGalaxy(), kTarget + 7);
+    EXPECT_THAT(dialog_->chosenFleets(), IsEmpty());
+    std::vector<int> ids;
+    for (const Wire& each : requests()) ids.push_back(each.id());
+    EXPECT_THAT(ids, ElementsAre(1357, 1159, 1623));
+
+    dynamic_cast<Pressable*>(dialog_->control("4/2"))->buttonClick();
+    frames();
+    EXPECT_TRUE(hud.currentDialogAs<RadarFrame>());
 }
 
 TEST_F(SDispatchFleetUITest, ChoosingCountsTheCostAndTheSlowestJump) {
