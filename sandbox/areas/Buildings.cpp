@@ -120,6 +120,17 @@ void Buildings::sendBuildingsOf(int galaxyId) {
     world.send(list);
 }
 
+void Buildings::sendPortOf(int galaxyId) {
+    const MSG_ROLE_INFO& role = world.player.role;
+    std::vector<MSG_RESP_BUILDINFO_TEMP> entries;
+    for (const Building& each : galaxyId == role.homeGalaxyId ? home : elsewhere) {
+        if (buildingClassOf(each.kind) != BuildingClass::SpacePort) continue;
+        entries.push_back(MSG_RESP_BUILDINFO_TEMP{secondsLeft(each), each.x, each.y, static_cast<uint16_t>(each.index),
+                                                  each.kind, static_cast<int8_t>(each.level)});
+    }
+    world.send(MSG_RESP_SPACEBUILDINFO{}, entries);
+}
+
 int Buildings::levelOf(BuildingKind kind) const {
     int level = -1;
     for (const Building& building : home) {

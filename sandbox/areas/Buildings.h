@@ -30,6 +30,8 @@ public:
 
     /// The player's own buildings for the home galaxy, and a stock colony for any other.
     void sendBuildingsOf(int galaxyId);
+    /// The space port of a galaxy that the client is about to send fleets to.
+    void sendPortOf(int galaxyId);
 
     /// The highest level of a kind at home, -1 for none, and the table's "Value" for that level.
     int levelOf(BuildingKind kind) const;

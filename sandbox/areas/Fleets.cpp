@@ -53,6 +53,28 @@ void Fleets::sendFleetsAt(int galaxyId) {
         entries);
 }
 
+void Fleets::sendPortFleetsAt(int galaxyId) {
+    std::vector<MSG_RESP_GALAXYSHIP_TEMP> entries;
+    for (const auto& [id, fleet] : all) {
+        if (fleet.galaxyId == galaxyId) entries.push_back(summaryOf(fleet));
+    }
+    const MSG_RESP_MAPAREA_TMP cell = world.galaxy.cellAt(galaxyId);
+    const bool held = cell.ownerPlayerId != cell.kNoOwner || cell.kind == GalaxyKind::ResourcePlanet;
+    if (held && !all.empty()) {
+        // The guard looks like the player's first fleet, in a row across the port.
+        constexpr int kGuards = 3, kFirstGuardId = 900'000;
+        MSG_RESP_GALAXYSHIP_TEMP guard = summaryOf(all.begin()->second);
+        guard.side = FleetSide::Holder;
+        for (int i = 0; i < kGuards; ++i) {
+            guard.fleetId = kFirstGuardId + i;
+            guard.x = onGrid(6 + 3 * i);
+            guard.y = onGrid(9);
+            entries.push_back(guard);
+        }
+    }
+    world.send(MSG_RESP_SPACESHIPINFO{}, entries);
+}
+
 Fleets::Fleet* Fleets::find(int fleetId) { return all.contains(fleetId) ? &all[fleetId] : nullptr; }
 
 MSG_RESP_GALAXYSHIP_TEMP Fleets::summaryOf(const Fleet& fleet) const {
@@ -247,11 +269,24 @@ void Fleets::listTanks(const MSG_REQUEST_LOADSHIPTEAMALL&) {
     world.send(MSG_RESP_LOADSHIPTEAMALL{.startsList = 1}, entries);
 }
 
+// A resource planet takes fleets as a resource star; a galaxy that nobody owns can only be attacked; an ally's is
+// only defended; anyone else's may be either, except under truce, when it may not be attacked.
 void Fleets::describeTarget(const MSG_REQUEST_JUMPGALAXYSHIP& request) {
     using Reply = MSG_RESP_JUMPGALAXYSHIP;
-    const bool toStar = request.dispatchKind == request.kToResourceStar;
-    world.send(Reply{.target = toStar ? Reply::Target::ResourceStar : Reply::Target::Ordinary,
-                     .access = Reply::Access::DefendOrAttack});
+    const MSG_RESP_MAPAREA_TMP cell = world.galaxy.cellAt(request.galaxyId);
+    const bool truce = cell.fightFlag == FightFlag::Truce;
+    Reply reply{.target = Reply::Target::Ordinary, .access = Reply::Access::DefendOrAttack};
+    if (request.dispatchKind == request.kToResourceStar || cell.kind == GalaxyKind::ResourcePlanet) {
+        reply = {.target = Reply::Target::ResourceStar, .access = Reply::Access::Defend};
+    } else if (cell.ownerPlayerId == cell.kNoOwner) {
+        reply = {.target = Reply::Target::AttackOnly,
+                 .access = truce ? Reply::Access::Protected : Reply::Access::Attack};
+    } else if (cell.relation == GalaxyRelation::Corps || cell.relation == GalaxyRelation::Friend) {
+        reply.access = Reply::Access::Defend;
+    } else if (truce) {
+        reply.access = Reply::Access::Protected;
+    }
+    world.send(reply);
 }
 
 void Fleets::goToResourceStar(const MSG_REQUEST_GOTORESOURCESTAR& request) {

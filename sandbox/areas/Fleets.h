@@ -31,6 +31,9 @@ public:
     void sendStartUp();
     /// Lists the fleets that stand in a galaxy.
     void sendFleetsAt(int galaxyId);
+    /// The fleets stationed in a galaxy's space port, for the client that is about to send fleets there: the
+    /// player's own, and the holder's guard where somebody holds it.
+    void sendPortFleetsAt(int galaxyId);
 
     /// Null for an unknown fleet.
     Fleet* find(int fleetId);

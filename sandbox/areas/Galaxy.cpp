@@ -125,6 +125,9 @@ void Galaxy::onGalaxy(const MSG_REQUEST_GALAXY& request) {
 
 void Galaxy::onSpaceInfo(const MSG_REQUEST_SPACEINFO& request) {
     world.send(MSG_RESP_SPACEINFO{.state = isFighting(request.galaxyId) ? MSG_RESP_SPACEINFO::kFighting : 0});
+    // The dispatch shows the target's port: its buildings first, since they replace all that it shows.
+    world.buildings.sendPortOf(request.galaxyId);
+    world.fleets.sendPortFleetsAt(request.galaxyId);
 }
 
 void Galaxy::onMapArea(const MSG_REQUEST_MAPAREA& request) {

@@ -10,6 +10,7 @@
 #include "UI/Galaxy/GalaxyGrid.h"
 #include "UI/Galaxy/GalaxyMenu.h"
 #include "UI/Galaxy/PlanetRulesBox.h"
+#include "UI/Galaxy/SDispatchFleetUI.h"
 #include "UI/Home/QenBuild.h"
 #include "UI/MainUI/HudControls.h"
 #include "UI/MainUI/SQuickPayDialog.h"
@@ -423,7 +424,7 @@ TEST_F(GalaxyMapJourney, AFightTakesTheEntryToBattleAndNobodyBefriendsThemselves
     while (!map().isRunning()) player.tap(hud().controls().viewSwitch->button());
     letFill();
 
-    // Sending fleets from the map ends the home's truce. Neither the dispatch nor the mail can be seen yet.
+    // Sending fleets from the map ends the home's truce. The mail cannot be seen yet.
     const int neighbour = sandbox::nearestNeighbour(0).galaxyId;
     map().goToGalaxy(neighbour);
     letFill();
@@ -437,7 +438,13 @@ TEST_F(GalaxyMapJourney, AFightTakesTheEntryToBattleAndNobodyBefriendsThemselves
     player.tap("Send Fleets");
     ASSERT_THAT(areasAskedFor(), IsEmpty()) << "the map has not been loaded again";
     EXPECT_EQ(homeFlag(), FightFlag::None);
-    EXPECT_THAT(log.text(), testing::HasSubstr("Not built yet: SDispatchFleetUI::show"));
+    auto* dispatch = hud().currentDialogAs<SDispatchFleetUI>();
+    ASSERT_TRUE(dispatch);
+    EXPECT_EQ(dispatch->targetGalaxy(), neighbour);
+    EXPECT_EQ(next<MSG_REQUEST_JUMPGALAXYSHIP>().galaxyId, neighbour);
+    pass(1s);
+    player.tap(*dispatch, "4/7");
+    player.waitFor([] { return !hud().currentDialog; }, "the dialog to close");
     player.tapGalaxy(neighbour);
     player.tap("Mail");
     EXPECT_FALSE(menu());

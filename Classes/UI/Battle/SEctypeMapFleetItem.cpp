@@ -100,7 +100,8 @@ void SEctypeMapFleetItem::buttonClick() {
     SScale9ButtonItemBase::buttonClick();
 }
 
-// A fleet that carries more than it holds needs nothing, and makes up for no other.
-int SEctypeMapFleetItem::NeedHe3() const { return he3_ ? std::max(0, he3_->getMaxValue() - he3_->getValue()) : 0; }
+// A fleet that carries more than it holds needs nothing, and makes up for no other. Before its details have
+// arrived the bar holds no figures of the fleet's.
+int SEctypeMapFleetItem::NeedHe3() const { return filled_ ? std::max(0, he3_->getMaxValue() - he3_->getValue()) : 0; }
 
-int SEctypeMapFleetItem::He3() const { return he3_ ? he3_->getValue() : 0; }
+int SEctypeMapFleetItem::He3() const { return filled_ ? he3_->getValue() : 0; }

@@ -28,7 +28,7 @@ public:
     void setSelected(bool chosen);
     bool IsSelected() const { return chosen_; }
 
-    /// The He3 that the fleet lacks, and what it carries, as last filled in.
+    /// The He3 that the fleet lacks, and what it carries, as last filled in; 0 until then.
     int NeedHe3() const;
     int He3() const;
     /// The longest time that one of the fleet's designs takes to jump. 0 until filled in.
