@@ -1,4 +1,5 @@
 #include "App/MainViewCtrl.h"
+#include "Common/QylUtils.h"
 #include "Common/Widgets/SButton.h"
 #include "Common/Widgets/UIButton.h"
 #include "Net/Records/Buildings.h"
@@ -139,6 +140,16 @@ TEST_F(LostLinkJourney, TheGalaxyMapsMenuWorksOnAfterACut) {
     EXPECT_TRUE(player.sees(neighbour.name));
 }
 
+TEST_F(LostLinkJourney, TheGalaxyMapFillsWhenItsFirstAnswersAreLost) {
+    start();
+    const sandbox::Neighbour neighbour = sandbox::nearestNeighbour(0);
+    cutBefore(MSG_RESP_MAPAREA::kId, [this] {
+        while (!GalaxyCtrl::sharedGalaxyCtrl()->isRunning()) player.tap(hud().controls().viewSwitch->button());
+    });
+    pass(1s);
+    EXPECT_TRUE(player.sees(neighbour.name));
+}
+
 TEST_F(LostLinkJourney, TheRadarShowsTheFleetsThatTheServerHoldsAfterACut) {
     start();
     while (!GalaxyCtrl::sharedGalaxyCtrl()->isRunning()) player.tap(hud().controls().viewSwitch->button());
@@ -162,6 +173,17 @@ TEST_F(LostLinkJourney, TheRadarShowsTheFleetsThatTheServerHoldsAfterACut) {
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->rowOf(fleetId));
     EXPECT_TRUE(player.sees(target.name));
+}
+
+TEST_F(LostLinkJourney, TheRadarsScanShowsTheHomeZoneWhenItsAnswerIsLost) {
+    start();
+    while (!GalaxyCtrl::sharedGalaxyCtrl()->isRunning()) player.tap(hud().controls().viewSwitch->button());
+    pass(1s);
+    cutBefore(MSG_RESP_MAPZONE_BY_RADAR::kId, [this] { player.tap(hud().controls().radar); });
+    ASSERT_TRUE(hud().currentDialogAs<RadarFrame>());
+    const SpriteFrame* home = QylUtils::createIconSprite("icon_radar_home.png");
+    EXPECT_TRUE(
+        std::ranges::any_of(visibleNodesOf<Sprite>(), [&](const Sprite* each) { return each->frame() == home; }));
 }
 
 TEST_F(LostLinkJourney, ATurnWhoseAnswerIsLostShowsTheFleetAsTheServerHasIt) {
