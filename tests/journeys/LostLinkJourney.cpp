@@ -214,6 +214,32 @@ TEST_F(LostLinkJourney, ATurnWhoseAnswerIsLostShowsTheFleetAsTheServerHasIt) {
     EXPECT_NE(Facing{port.getTeamByID(kHomeGuard)->record.facing}, turned);
 }
 
+TEST_F(LostLinkJourney, ThePortShowsItsFleetsWhenItsAnswerIsLost) {
+    constexpr int kHomeGuard = 1;
+    start();
+    cutBefore(MSG_RESP_GALAXYSHIP::kId, [] { hud().switchView(MAINVIEW_SpacePort); });
+    EXPECT_EQ(currentView(), MAINVIEW_SpacePort);
+    EXPECT_TRUE(SpacePortCtrl::sharedSpacePortCtrl()->getTeamByID(kHomeGuard));
+}
+
+TEST_F(LostLinkJourney, ANewLoginThatIsRefusedSaysWhyAndItsButtonTriesAgain) {
+    start();
+    player.settle = [] {};
+    server.faults()->refuseLogin = 3;
+    server.dropLinks();
+    player.waitFor("The server is full.");
+    server.faults()->refuseLogin = 0;
+    const int logins = server.logins();
+    player.tap("Reconnect");
+    player.waitFor([&] { return server.logins() > logins && !playerState().isLoading(); }, "the new login");
+    player.settle = [this] { settle(); };
+    changeMetal(123);
+    server.world()->player.sendResources();
+    pass(3s);
+    EXPECT_TRUE(player.sees("123"));
+    EXPECT_FALSE(SCommonMsgBox::getSingleton()->isOpen());
+}
+
 TEST_F(LostLinkJourney, WithTheServersGoneABoxSaysWhyAndItsButtonTriesAgain) {
     start();
     SMallBuyBox::show(912, false);
