@@ -14,6 +14,8 @@
 #include "UI/Galaxy/GalaxyMenu.h"
 #include "UI/Galaxy/RadarFleetList.h"
 #include "UI/Galaxy/RadarFrame.h"
+#include "UI/Home/HomeCtrl.h"
+#include "UI/Home/QenBuild.h"
 #include "UI/Home/SpacePortCtrl.h"
 #include "UI/MainUI/HudControls.h"
 #include "UI/MainUI/SCommonMsgBox.h"
@@ -220,6 +222,27 @@ TEST_F(LostLinkJourney, ThePortShowsItsFleetsWhenItsAnswerIsLost) {
     cutBefore(MSG_RESP_GALAXYSHIP::kId, [] { hud().switchView(MAINVIEW_SpacePort); });
     EXPECT_EQ(currentView(), MAINVIEW_SpacePort);
     EXPECT_TRUE(SpacePortCtrl::sharedSpacePortCtrl()->getTeamByID(kHomeGuard));
+}
+
+TEST_F(LostLinkJourney, ABuildingWhoseAnswerIsLostStandsAsTheServerHasIt) {
+    start();
+    HomeCtrl& home = *HomeCtrl::sharedHomeCtrl();
+    player.waitFor([&] { return std::ranges::all_of(home.getMap()->children(), &Node::isVisible); }, "the pictures");
+    const auto libraries = [&] {
+        return std::ranges::count_if(home.getMap()->children(), [](const Node* each) {
+            const auto* building = dynamic_cast<const QenBuild*>(each);
+            return building && building->kind() == BuildingKind::Library;
+        });
+    };
+    const auto before = libraries();
+    home.AddBuilding(BuildingKind::Library, false);
+    QenBuild* placed = home.getSelectedBuilding();
+    pass(1s);
+    cutBefore(MSG_RESP_CREATEBUILD::kId, [&] { player.tap(placed->confirmButton()); });
+    EXPECT_EQ(libraries(), before + 1);
+    const QenBuild* library = home.getBuildByBuildID(BuildingKind::Library);
+    ASSERT_TRUE(library);
+    EXPECT_TRUE(library->record());
 }
 
 TEST_F(LostLinkJourney, ANewLoginThatIsRefusedSaysWhyAndItsButtonTriesAgain) {
