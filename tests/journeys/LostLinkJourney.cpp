@@ -106,6 +106,20 @@ constexpr Step kSteps[] = {
 INSTANTIATE_TEST_SUITE_P(Each, LoginStepJourney, testing::ValuesIn(kSteps),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(LostLinkJourney, AGameServerThatFallsSilentInTheLoadingIsSaidAndTriedAgain) {
+    launch();
+    server.faults()->silent = sandbox::Port::Game;
+    player.tap("TOUCH TO START");
+    next<MSG_CLIENT_LOGINTOG>();
+    pass(31s);
+    EXPECT_TRUE(player.sees("The servers cannot be reached."));
+    server.faults()->silent.reset();
+    player.tap("Retry");
+    finishLoading();
+    EXPECT_NE(currentView(), MAINVIEW_None);
+    EXPECT_FALSE(SCommonMsgBox::getSingleton()->isOpen());
+}
+
 TEST_F(LostLinkJourney, APurchaseWhoseAnswerIsLostShowsWhatTheServerHolds) {
     constexpr int kMetalCrate = 912;
     start();
