@@ -210,6 +210,12 @@ void Server::send(Session& session, std::string_view records) {
         // What a world sends need not be well formed.
         std::string record(records.substr(0, head.msgLength < sizeof head ? records.size() : head.msgLength));
         records.remove_prefix(record.size());
+        if (faults_.cutBefore == head.msgId) {
+            faults_.cutBefore.reset();
+            engine::log::info("sandbox: the link is cut before answer ", head.msgId);
+            session.link.write(SIZE_MAX);
+            return session.link.close();
+        }
         // A copy, since the hook may take itself back.
         if (const auto alter = faults_.alterAnswer) alter(head.msgId, record);
         session.link.output += record;

@@ -11,7 +11,7 @@ namespace sandbox {
 
 enum class Port { Login, Game };
 
-/// The ways in which the two servers can be made to misbehave. Each lasts until it is taken back.
+/// The ways in which the two servers can be made to misbehave. Each lasts until it is taken back, but for a cut.
 struct Faults {
     /// The failure code with which the game server answers a login.
     int8_t refuseLogin = 0;
@@ -21,6 +21,9 @@ struct Faults {
     size_t bytesPerWrite = SIZE_MAX, bytesPerRead = SIZE_MAX;
     /// Sees every answer before it leaves, on the server's thread, and may change it. Emptying it withholds it.
     std::function<void(int id, std::string& bytes)> alterAnswer;
+    /// Where either server would send an answer of this kind, it ends the link in good order: what came before
+    /// goes out, and neither this nor what follows does. That takes the fault back.
+    std::optional<int> cutBefore;
 };
 
 /// No part of the game's protocol. The game server sends it straight back, behind its answers to all

@@ -112,9 +112,12 @@ void DownloadResources::updating(const DownloadTask& response) {
 
 bool DownloadResources::install(const DownloadTask& response) {
     const auto& task = std::any_cast<const Taskpar&>(response.userData);
-    if (!response.isComplete() || !renameFile(response.path, folder_ + task.src)) return false;
+    if (!response.isComplete()) return false;
+    // The record lets go of the old file before it goes, so that a kill in between leaves no version claimed for a
+    // file that does not have it.
     LoadResVersion& record = *LoadResVersion::getInstance();
     record.deleteSrc(task.src);
+    if (!renameFile(response.path, folder_ + task.src)) return false;
     record.writeSrc(task.src, task.version);
     return true;
 }

@@ -300,6 +300,8 @@ void MainViewCtrl::showRetryGetServer(float) {
 }
 
 void MainViewCtrl::onRetryGetServer() {
+    // A login that stalled may have left a connection that is up and answers nothing; the next one must not keep it.
+    net().closeNetworkThread();
     setLoadingStep(LoadingStep::FetchConfiguration);
     SWaitBox::show(MSG_LOCAL_SERVER_CHECKED, kRetryWaitSeconds);
 }

@@ -48,7 +48,12 @@ private:
     void do_MSG_RESP_JUMPSHIPTEAMINFO(const MSG_RESP_JUMPSHIPTEAMINFO&,
                                       std::span<const MSG_RESP_JUMPSHIPTEAMINFO_TEMP> movements);
     void do_MSG_RESP_CANCELJUMPSHIPTEAM(const MSG_RESP_CANCELJUMPSHIPTEAM& recall);
-    void do_MSG_RESP_MAPBLOCK(const MSG_RESP_MAPBLOCK& map) { blockCount_ = map.blockCount; }
+    /// It opens the start-up of every login. An open radar asks again, since its answer may have been lost with the
+    /// connection before.
+    void do_MSG_RESP_MAPBLOCK(const MSG_RESP_MAPBLOCK& map) {
+        blockCount_ = map.blockCount;
+        reRequestJumpShipTeamInfoDatas();
+    }
     void do_MSG_FIGHTGALAXYBEGIN(const MSG_FIGHTGALAXYBEGIN&) { reRequestJumpShipTeamInfoDatas(); }
     void do_MSG_FIGHTGALAXYOVER(const MSG_FIGHTGALAXYOVER&) { reRequestJumpShipTeamInfoDatas(); }
     void do_MSG_RESP_JUMPSHIPTEAMNOTICE(const MSG_RESP_JUMPSHIPTEAMNOTICE&) { reRequestJumpShipTeamInfoDatas(); }

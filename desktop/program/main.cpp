@@ -5,6 +5,7 @@
 
 #include "App/GameApplication.h"
 #include "App/ServiceSettings.h"
+#include "SourceCtrl/PackFile.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "desktop/DesktopPlatform.h"
 #include "engine/core/Files.h"
@@ -92,6 +93,11 @@ void useFolders(const fs::path& dataFolder) {
     if (!fs::exists(assets / SourceCtrl::kPackName))
         throw std::runtime_error("the assets are not in " + assets.string());
     engine::files().setAssetRoot(assets.string());
+    // Every table and layout is in the pack: without it whole, not even a message box could be shown.
+    if (PackFile pack; !pack.read(engine::files().read(SourceCtrl::kPackName).value_or(""))) {
+        throw std::runtime_error(
+            concat("the file ", (assets / SourceCtrl::kPackName).string(), " is damaged: build the assets again"));
+    }
 
     std::error_code error;
     fs::create_directories(dataFolder, error);

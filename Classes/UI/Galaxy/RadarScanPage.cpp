@@ -12,6 +12,7 @@
 #include "Common/Widgets/SScale9ToggleButton.h"
 #include "Ctrl/PlayerInfoCtrl.h"
 #include "Ctrl/RadarInfoCtrl.h"
+#include "Net/Records/Galaxy.h"
 #include "Net/Records/Social.h"
 #include "Net/Requests/GalaxyRequests.h"
 #include "Net/Requests/SocialRequests.h"
@@ -132,6 +133,7 @@ void RadarScanPage::enter() {
     showZone(getMyStayZone());
     requestScanZone(zone_);
     observeRecords(this, &RadarScanPage::onSearchRsp);
+    observeMessage(MSG_RESP_MAPBLOCK::kId, this, &RadarScanPage::onNewLogin);
 }
 
 void RadarScanPage::exit() {
@@ -139,6 +141,7 @@ void RadarScanPage::exit() {
     clear();
     cancelRequestScanZone();
     unregisterNetMessage(MSG_RESP_LOOKUPUSERINFO::kId);
+    unregisterNetMessage(MSG_RESP_MAPBLOCK::kId);
 }
 
 void RadarScanPage::findControls() {

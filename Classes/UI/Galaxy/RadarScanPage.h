@@ -53,6 +53,11 @@ private:
     void setZoomStep(int step);
 
     void doRequestScanZone(float /*seconds*/) { requestScanZone(zone_); }
+    /// The map's size opens the start-up of every login, and a scan under way may have been lost with the connection
+    /// before.
+    void onNewLogin() {
+        if (zone_ != kNone) requestScanZone(zone_);
+    }
     void onRespScanRegion(const SMessage& message);
     void clear();
     void removeFlagIcons();
