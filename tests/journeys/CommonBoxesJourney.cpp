@@ -85,6 +85,16 @@ TEST_F(CommonBoxesJourney, TheMessageBoxAnswersByItsStyleAndForgetsEachShowing) 
     }
     EXPECT_THAT(answers, ElementsAre(1000, 1, 0, 1));
 
+    const engine::Node* titleBar = box.FindControl("1/3");
+    ASSERT_TRUE(titleBar);
+    EXPECT_TRUE(titleBar->isVisible());
+    box.showMsgBox("", "Nobody lives in this galaxy. Move your home planet here?", noteAnswer());
+    player.screenshot("boxes/message-untitled");
+    EXPECT_FALSE(titleBar->isVisible()) << "an empty title bar";
+    box.showMsgBox("Notice", "Text", noteAnswer());
+    EXPECT_TRUE(titleBar->isVisible());
+    tap<SCommonMsgBox>(kClose);
+
     box.showMsgBox("First", "One", {caller, [&box](MessageBox::Button) { box.showMsgBox("Second", "Two"); }});
     player.tap("Confirm");
     EXPECT_TRUE(player.sees("Two"));

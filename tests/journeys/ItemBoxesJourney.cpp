@@ -12,6 +12,7 @@
 #include "UI/MainUI/SQuickPayDialog.h"
 #include "UI/MainUI/SWaitBox.h"
 #include "tests/support/game/Journey.h"
+#include "tests/support/game/Sight.h"
 
 namespace {
 
@@ -221,6 +222,9 @@ TEST_F(ItemBoxesJourney, WhatIsHeldIsUsedBoundFirstOrMerged) {
                                    {&listener, [&](int count) { heard.push_back(std::to_string(count)); }});
     SMallQuickUseBox& box = *SMallQuickUseBox::existing();
     screenshot("merge", box, "2/2");
+    const std::optional<engine::Point> held = Sight().find("/3");
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(box.control("2/5/1")->worldBox().contains(*held)) << "the bound reads as the end of the count's line";
     typeCount(box, "2/5/1", "2");
     player.tap("Merge");
     EXPECT_THAT(heard, ElementsAre("2"));

@@ -16,6 +16,7 @@ void setMainAction(SScale9Button& button, bool main) {
 
 void MessageBox::afterInit() {
     title_ = control<engine::Label>("2/4");
+    titleBar_ = control("1/3");
     shortText_ = control<engine::Label>("2/5");
     longText_ = control<engine::Label>("2/6");
     left_ = control<SScale9Button>("2/20");
@@ -45,6 +46,8 @@ void MessageBox::addText(Style style, std::string_view title, std::string_view m
     setMainAction(*right_, mainOnRight);
 
     title_->setText(title);
+    // Some questions come without a title, and an empty bar looks like a text that failed to load.
+    titleBar_->setVisible(!title.empty());
     shortText_->setVisible(look == TextLook::Short);
     longText_->setVisible(look == TextLook::Long);
     (look == TextLook::Short ? shortText_ : longText_)->setText(message);

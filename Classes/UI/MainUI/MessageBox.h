@@ -44,6 +44,7 @@ private:
     void _setDefaultBtnTitleStyle();
 
     engine::Ref<engine::Label> title_, shortText_, longText_;
+    engine::Ref<engine::Node> titleBar_;
     float leftX_ = 0;
     Style style_ = Style::OneButton;
     Button closeCode_ = Button::Cancel;
