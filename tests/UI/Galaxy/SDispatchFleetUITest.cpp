@@ -172,12 +172,20 @@ TEST_F(SDispatchFleetUITest, OverAnotherDialogItGoesBackAndShownAgainItFillsAnew
 
     receive(details(11, 0, 10));
     frames();
+    target(1, 0);  // a resource star
     choose(11);
+    button("4/3").buttonClick();
     requests();
     SDispatchFleetUI::show(kTarget + 7, 0);
     EXPECT_EQ(hud.currentDialogAs<SDispatchFleetUI>(), dialog_) << "the same dialog";
     EXPECT_EQ(dialog_->targetGalaxy(), kTarget + 7);
     EXPECT_THAT(dialog_->chosenFleets(), IsEmpty());
+    // Nothing of the last target or of the fleets chosen for it is left.
+    EXPECT_EQ(dialog_->target().target, MSG_RESP_JUMPGALAXYSHIP::Target::Ordinary);
+    EXPECT_TRUE(button("4/8").isVisible() && button("4/1").isVisible());
+    EXPECT_TRUE(dialog_->isSynchronised());
+    EXPECT_EQ(dialog_->synchronisedSeconds(), 0);
+    EXPECT_EQ(button("4/3").getLabel(), QylUtils::GetTimeFormat(0));
     std::vector<int> ids;
     for (const Wire& each : requests()) ids.push_back(each.id());
     EXPECT_THAT(ids, ElementsAre(1357, 1159, 1623));
