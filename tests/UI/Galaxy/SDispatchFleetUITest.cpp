@@ -14,6 +14,7 @@
 #include "UI/Social/Portrait.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/game/Player.h"
 #include "tests/support/game/StateTest.h"
 
@@ -127,6 +128,7 @@ protected:
     std::string text(std::string_view path) const { return std::string(dialog_->control<Label>(path)->text()); }
     void go(std::string_view path = "4/1") { button(path).buttonClick(); }
     static SCommonMsgBox& box() { return *SCommonMsgBox::getSingleton(); }
+    static void closeBox() { dynamic_cast<Pressable*>(box().control("1/2/1"))->buttonClick(); }
     static bool boxOpen() { return SCommonMsgBox::existing() && SCommonMsgBox::existing()->isOpen(); }
 
     MainUICtrl& hud = *MainUICtrl::shareMainUICtrl();
@@ -322,6 +324,13 @@ TEST_F(SDispatchFleetUITest, ASpedUpAttackAsksAboutTheTruceAndThePoints) {
     const MSG_RESP_TIMEQUEUE_TEMP truce[] = {{enPlayerTimeQueueType::Truce, 3600}};
     receive(Wire(toWire(MSG_RESP_TIMEQUEUE{}, truce)));
 
+    // Closing the choice chooses neither way and asks nothing more.
+    go("4/8");
+    ASSERT_TRUE(boxOpen());
+    closeBox();
+    EXPECT_FALSE(boxOpen());
+    EXPECT_FALSE(dialog.isSpedUp());
+
     // Cancel on the truce's question sends nothing.
     go("4/8");
     box().press(Button::Cancel);  // speeded up
@@ -332,13 +341,31 @@ TEST_F(SDispatchFleetUITest, ASpedUpAttackAsksAboutTheTruceAndThePoints) {
     EXPECT_FALSE(boxOpen());
     EXPECT_THAT(requests(), IsEmpty());
 
-    // Too few mall points: the left button sends without the speed-up.
+    // Too few mall points: closing that box gives up the speed-up and sends nothing; the left button sends without it.
     resources().mallPoints = 10;
     go("4/8");
     box().press(Button::Cancel);
     box().press(Button::Confirm);
     ASSERT_TRUE(boxOpen());
     EXPECT_EQ(box().message(), LocalizedString("DisptchText6"));
+    const LogCapture log;
+    closeBox();
+    EXPECT_FALSE(boxOpen());
+    EXPECT_FALSE(dialog.isSpedUp());
+    EXPECT_THAT(requests(), IsEmpty());
+    // Its right button would top up the points instead.
+    go("4/8");
+    box().press(Button::Cancel);
+    box().press(Button::Confirm);
+    EXPECT_THAT(log.text(), testing::Not(testing::HasSubstr("SIncreaseQuantityUI")));
+    box().press(Button::Cancel);
+    EXPECT_THAT(log.text(), testing::HasSubstr("Not built yet: SIncreaseQuantityUI::show"));
+    EXPECT_FALSE(dialog.isSpedUp());
+    EXPECT_THAT(requests(), IsEmpty());
+    go("4/8");
+    box().press(Button::Cancel);
+    box().press(Button::Confirm);
+    ASSERT_EQ(box().message(), LocalizedString("DisptchText6"));
     box().press(Button::Confirm);
     const std::vector<Wire> then = requests();
     ASSERT_EQ(then.size(), 1u);
@@ -421,6 +448,13 @@ TEST_F(SDispatchFleetUITest, ShowsOnlyTheTargetsOwner) {
     EXPECT_EQ(text("4/9"), "Position 12, 34");
     EXPECT_EQ(picture()->frame(), QylUtils::createIconSprite(Portrait_GetPortrait(3, false)));
     EXPECT_FLOAT_EQ(picture()->scale(), 0.5f);
+
+    // Names are plain text: mark-up and percent signs stay as they are, and a name that fills its 32 bytes
+    // ends there.
+    const std::string unterminated(32, 'Z');
+    receive(profile(kTarget, 0, -1).text(16, "%s <b>星团</b> 100%").text(48, unterminated).i8(80, 'X'));
+    EXPECT_EQ(text("4/101/3"), "%s <b>星团</b> 100%");
+    EXPECT_EQ(text("4/101/2"), unterminated);
 
     receive(profile(kTarget, 2, -1));
     EXPECT_EQ(picture()->frame(), QylUtils::createIconSprite("image_48.png"));
