@@ -5,6 +5,7 @@
 #include "Common/Widgets/Pressable.h"
 #include "Common/Widgets/SScale9Button.h"
 #include "Common/Widgets/SScale9ButtonList.h"
+#include "Net/Records/Galaxy.h"
 #include "UI/Battle/SEctypeMapFleetItem.h"
 #include "UI/Battle/SSpaceportMapView.h"
 #include "UI/Galaxy/RadarFrame.h"
@@ -374,6 +375,15 @@ TEST_F(SDispatchFleetUITest, ASpedUpAttackAsksAboutTheTruceAndThePoints) {
 }
 
 TEST_F(SDispatchFleetUITest, ASpedUpDispatchSaysWhatItCost) {
+    const struct {
+        int fleets, actionPoints, mallPoints;
+    } costs[] = {{1, 2, 20}, {14, 28, 280}, {15, 30, 300}, {20, 40, 300}};
+    for (const auto& each : costs) {
+        EXPECT_EQ(std::pair(jumpActionPoints(each.fleets), jumpMallPoints(each.fleets)),
+                  std::pair(each.actionPoints, each.mallPoints))
+            << each.fleets;
+    }
+
     open(20);
     target(0, 0);
     for (int fleetId = 11; fleetId < 31; ++fleetId) choose(fleetId);
