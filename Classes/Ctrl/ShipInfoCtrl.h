@@ -112,6 +112,9 @@ public:
     /// An index beyond the list appends the template.
     void DealTeamModelChange(TeamModel formation, int index, TemplateChange change);
     const std::vector<MSG_HOLDGALAXY_TEMP>& GetHoldGalxy() const { return heldGalaxies_; }
+    /// The latest answers about galaxies to jump to, oldest first: only the last few are kept, as the send-fleet
+    /// dialog asks each time it opens.
+    static constexpr size_t kJumpGalaxiesKept = 8;
     const std::vector<MSG_RESP_JUMPGALAXYSHIP>& GetJumpGalaxy() const { return jumpGalaxies_; }
 
 private:

@@ -167,6 +167,9 @@ void ShipInfoCtrl::do_MSG_SHIPTEAMHOLDGALAXY(const MSG_SHIPTEAMHOLDGALAXY&,
 }
 
 void ShipInfoCtrl::do_MSG_RESP_JUMPGALAXYSHIP(const MSG_RESP_JUMPGALAXYSHIP& answer) {
+    if (jumpGalaxies_.size() >= kJumpGalaxiesKept) {
+        jumpGalaxies_.erase(jumpGalaxies_.begin(), jumpGalaxies_.end() - (kJumpGalaxiesKept - 1));
+    }
     jumpGalaxies_.push_back(answer);
 }
 

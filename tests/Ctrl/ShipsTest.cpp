@@ -191,6 +191,26 @@ TEST_F(ShipsTest, AFleetIsMovedTurnedFuelledAndEdited) {
     EXPECT_EQ(ships().GetJumpshipTeaminfo(11)->commanderLevel, 6);
 }
 
+TEST_F(ShipsTest, OnlyTheLatestJumpAnswersAreKept) {
+    // The send-fleet dialog asks each time it opens, so a long game would otherwise keep every answer.
+    const auto kept = [] {
+        std::vector<int> marks;
+        for (const MSG_RESP_JUMPGALAXYSHIP& answer : ships().GetJumpGalaxy()) {
+            int mark = 0;
+            std::memcpy(&mark, reinterpret_cast<const char*>(&answer) + 4, sizeof mark);
+            marks.push_back(mark);
+        }
+        return marks;
+    };
+    for (int mark = 1; mark <= 3; ++mark) receive(Wire(1358, 1020).i32(4, mark).i8(9, 1));
+    EXPECT_THAT(kept(), ElementsAre(1, 2, 3));
+    for (int mark = 4; mark <= 500; ++mark) receive(Wire(1358, 1020).i32(4, mark));
+    EXPECT_THAT(kept(), ElementsAre(493, 494, 495, 496, 497, 498, 499, 500));
+    EXPECT_EQ(ships().GetJumpGalaxy().back().target, MSG_RESP_JUMPGALAXYSHIP::Target::Ordinary);
+    ships().clear();
+    EXPECT_THAT(ships().GetJumpGalaxy(), IsEmpty());
+}
+
 TEST_F(ShipsTest, TemplatesArePaddedToThreeAndChangedBeforeTheRequest) {
     receive(Wire(1374, 80).i32(4, 1).i32(8, 7));
     net().get_MSG_REQUEST_CREATETEAMMODEL({{{8, 1}}}, 2, TemplateChange::Store);

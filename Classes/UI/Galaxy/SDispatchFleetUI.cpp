@@ -108,6 +108,10 @@ void SDispatchFleetUI::onExit() {
 void SDispatchFleetUI::setInfo(int galaxyId, int kind) {
     targetGalaxy_ = galaxyId;
     limit_ = kLimit;
+    // Filled again for another target, it forgets what it was told of the last one until the new answer comes.
+    target_ = {};
+    attackButton_->setVisible(true);
+    sendButton_->setVisible(true);
     ownerId_ = playerState().getPlayerBuildInfo().mapBlock;
     net().get_MSG_REQUEST_JUMPGALAXYSHIP(ownerId_, targetGalaxy_, kind);
     net().get_MSG_REQUEST_SPACEINFO(ownerId_, targetGalaxy_);
@@ -119,12 +123,13 @@ void SDispatchFleetUI::UpdateData() {
     UpdateLabelFormat(cost_, 0);
     synchronised_ = true;
     synchronisedSeconds_ = 0;
-    showSynchronisedTime();
 
     setDispatchEnabled(false);
     chosenCount_ = 0;
     chosen_.clear();
     fleets_->removeAllButton();
+    // Only now that the cards chosen before are gone does the caption read no time.
+    showSynchronisedTime();
     for (const auto& [fleetId, fleet] : playerState().GetShipInfoCtrl().GetHomeGalaxyShipInfo()) {
         SEctypeMapFleetItem* card = SEctypeMapFleetItem::create();
         card->setTag(fleetId);

@@ -5,6 +5,7 @@
 #include "Common/Widgets/Pressable.h"
 #include "Common/Widgets/SScale9Button.h"
 #include "Common/Widgets/SScale9ButtonList.h"
+#include "Net/Records/Galaxy.h"
 #include "UI/Battle/SEctypeMapFleetItem.h"
 #include "UI/Battle/SSpaceportMapView.h"
 #include "UI/Galaxy/RadarFrame.h"
@@ -14,6 +15,7 @@
 #include "UI/Social/Portrait.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/game/Player.h"
 #include "tests/support/game/StateTest.h"
 
@@ -127,6 +129,7 @@ protected:
     std::string text(std::string_view path) const { return std::string(dialog_->control<Label>(path)->text()); }
     void go(std::string_view path = "4/1") { button(path).buttonClick(); }
     static SCommonMsgBox& box() { return *SCommonMsgBox::getSingleton(); }
+    static void closeBox() { dynamic_cast<Pressable*>(box().control("1/2/1"))->buttonClick(); }
     static bool boxOpen() { return SCommonMsgBox::existing() && SCommonMsgBox::existing()->isOpen(); }
 
     MainUICtrl& hud = *MainUICtrl::shareMainUICtrl();
@@ -172,12 +175,20 @@ TEST_F(SDispatchFleetUITest, OverAnotherDialogItGoesBackAndShownAgainItFillsAnew
 
     receive(details(11, 0, 10));
     frames();
+    target(1, 0);  // a resource star
     choose(11);
+    button("4/3").buttonClick();
     requests();
     SDispatchFleetUI::show(kTarget + 7, 0);
     EXPECT_EQ(hud.currentDialogAs<SDispatchFleetUI>(), dialog_) << "the same dialog";
     EXPECT_EQ(dialog_->targetGalaxy(), kTarget + 7);
     EXPECT_THAT(dialog_->chosenFleets(), IsEmpty());
+    // Nothing of the last target or of the fleets chosen for it is left.
+    EXPECT_EQ(dialog_->target().target, MSG_RESP_JUMPGALAXYSHIP::Target::Ordinary);
+    EXPECT_TRUE(button("4/8").isVisible() && button("4/1").isVisible());
+    EXPECT_TRUE(dialog_->isSynchronised());
+    EXPECT_EQ(dialog_->synchronisedSeconds(), 0);
+    EXPECT_EQ(button("4/3").getLabel(), QylUtils::GetTimeFormat(0));
     std::vector<int> ids;
     for (const Wire& each : requests()) ids.push_back(each.id());
     EXPECT_THAT(ids, ElementsAre(1357, 1159, 1623));
@@ -314,6 +325,13 @@ TEST_F(SDispatchFleetUITest, ASpedUpAttackAsksAboutTheTruceAndThePoints) {
     const MSG_RESP_TIMEQUEUE_TEMP truce[] = {{enPlayerTimeQueueType::Truce, 3600}};
     receive(Wire(toWire(MSG_RESP_TIMEQUEUE{}, truce)));
 
+    // Closing the choice chooses neither way and asks nothing more.
+    go("4/8");
+    ASSERT_TRUE(boxOpen());
+    closeBox();
+    EXPECT_FALSE(boxOpen());
+    EXPECT_FALSE(dialog.isSpedUp());
+
     // Cancel on the truce's question sends nothing.
     go("4/8");
     box().press(Button::Cancel);  // speeded up
@@ -324,13 +342,31 @@ TEST_F(SDispatchFleetUITest, ASpedUpAttackAsksAboutTheTruceAndThePoints) {
     EXPECT_FALSE(boxOpen());
     EXPECT_THAT(requests(), IsEmpty());
 
-    // Too few mall points: the left button sends without the speed-up.
+    // Too few mall points: closing that box gives up the speed-up and sends nothing; the left button sends without it.
     resources().mallPoints = 10;
     go("4/8");
     box().press(Button::Cancel);
     box().press(Button::Confirm);
     ASSERT_TRUE(boxOpen());
     EXPECT_EQ(box().message(), LocalizedString("DisptchText6"));
+    const LogCapture log;
+    closeBox();
+    EXPECT_FALSE(boxOpen());
+    EXPECT_FALSE(dialog.isSpedUp());
+    EXPECT_THAT(requests(), IsEmpty());
+    // Its right button would top up the points instead.
+    go("4/8");
+    box().press(Button::Cancel);
+    box().press(Button::Confirm);
+    EXPECT_THAT(log.text(), testing::Not(testing::HasSubstr("SIncreaseQuantityUI")));
+    box().press(Button::Cancel);
+    EXPECT_THAT(log.text(), testing::HasSubstr("Not built yet: SIncreaseQuantityUI::show"));
+    EXPECT_FALSE(dialog.isSpedUp());
+    EXPECT_THAT(requests(), IsEmpty());
+    go("4/8");
+    box().press(Button::Cancel);
+    box().press(Button::Confirm);
+    ASSERT_EQ(box().message(), LocalizedString("DisptchText6"));
     box().press(Button::Confirm);
     const std::vector<Wire> then = requests();
     ASSERT_EQ(then.size(), 1u);
@@ -339,6 +375,15 @@ TEST_F(SDispatchFleetUITest, ASpedUpAttackAsksAboutTheTruceAndThePoints) {
 }
 
 TEST_F(SDispatchFleetUITest, ASpedUpDispatchSaysWhatItCost) {
+    const struct {
+        int fleets, actionPoints, mallPoints;
+    } costs[] = {{1, 2, 20}, {14, 28, 280}, {15, 30, 300}, {20, 40, 300}};
+    for (const auto& each : costs) {
+        EXPECT_EQ(std::pair(jumpActionPoints(each.fleets), jumpMallPoints(each.fleets)),
+                  std::pair(each.actionPoints, each.mallPoints))
+            << each.fleets;
+    }
+
     open(20);
     target(0, 0);
     for (int fleetId = 11; fleetId < 31; ++fleetId) choose(fleetId);
@@ -413,6 +458,13 @@ TEST_F(SDispatchFleetUITest, ShowsOnlyTheTargetsOwner) {
     EXPECT_EQ(text("4/9"), "Position 12, 34");
     EXPECT_EQ(picture()->frame(), QylUtils::createIconSprite(Portrait_GetPortrait(3, false)));
     EXPECT_FLOAT_EQ(picture()->scale(), 0.5f);
+
+    // Names are plain text: mark-up and percent signs stay as they are, and a name that fills its 32 bytes
+    // ends there.
+    const std::string unterminated(32, 'Z');
+    receive(profile(kTarget, 0, -1).text(16, "%s <b>星团</b> 100%").text(48, unterminated).i8(80, 'X'));
+    EXPECT_EQ(text("4/101/3"), "%s <b>星团</b> 100%");
+    EXPECT_EQ(text("4/101/2"), unterminated);
 
     receive(profile(kTarget, 2, -1));
     EXPECT_EQ(picture()->frame(), QylUtils::createIconSprite("image_48.png"));
