@@ -205,6 +205,20 @@ TEST_F(SpacePortJourney, OnlyTheFightingFleetCountsItsLosses) {
     EXPECT_EQ(team.countLabel()->text(), "0");
 }
 
+TEST_F(SpacePortJourney, AnEditedFleetShowsItsShipsAndAFightHereOpensTheBattle) {
+    openPort();
+    tell(MSG_RESP_EDITSHIPTEAM{.fleet = {.fleetId = kHomeGuard, .ships = 321}});
+    EXPECT_EQ(port().getTeamByID(kHomeGuard)->countLabel()->text(), "321");
+    tell(MSG_RESP_EDITSHIPTEAM{.fleet = {.fleetId = kGuest, .ships = 5}});
+    EXPECT_EQ(port().getTeamByID(kGuest), nullptr);
+
+    tell(MSG_RESP_SPACEINFO{.state = 0});
+    EXPECT_EQ(views().getCurrentView(), MAINVIEW_SpacePort);
+    tell(MSG_RESP_SPACEINFO{.state = MSG_RESP_SPACEINFO::kFighting});
+    EXPECT_EQ(views().getCurrentView(), MAINVIEW_BattleMap);
+    EXPECT_EQ(BattleMap::getBattleType(), BattleType::Galaxy);
+}
+
 TEST_F(SpacePortJourney, ADefenceChosenAtHomeChainsInALineUpToTheLimit) {
     constexpr auto kKind = BuildingKind::ParticleCannon;
     start(Profile::Established, [](sandbox::World& world) {
