@@ -13,6 +13,7 @@
 #include "engine/scene/TileMap.h"
 #include "engine/text/AtlasLabel.h"
 #include "tests/support/game/Journey.h"
+#include "tests/support/game/Sight.h"
 
 using namespace engine;
 using testing::Contains;
@@ -134,6 +135,24 @@ TEST_F(SpacePortJourney, AFleetIsViewedTurnedAndDismissed) {
     EXPECT_EQ(port().getTeamByID(kLongWatch), nullptr);
     tapFleet(kHomeGuard);
     EXPECT_TRUE(player.sees("Turn"));
+}
+
+TEST_F(SpacePortJourney, AFingerThatSlidesOffAMenuItemDoesNotPressIt) {
+    openPort();
+    const auto facing = [] { return Facing{port().getTeamByID(kHomeGuard)->record.facing}; };
+    const Facing before = facing();
+    tapFleet(kHomeGuard);
+    const Point turn = Sight().find("Turn").value();
+    player.press(turn);
+    player.moveTo(turn + Point(0, 150));
+    player.release(turn + Point(0, 150));
+    EXPECT_EQ(facing(), before);
+
+    if (!player.sees("Turn")) tapFleet(kHomeGuard);
+    player.press(turn);
+    player.moveTo(turn + Point(3, 2));
+    player.release(turn + Point(3, 2));
+    EXPECT_NE(facing(), before);
 }
 
 TEST_F(SpacePortJourney, MovesOutliveNewListsAndEachOther) {
