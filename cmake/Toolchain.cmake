@@ -47,3 +47,12 @@ function(target_precompile_engine target)
         <engine/actions/Actions.h> <engine/core/Clock.h> <engine/core/Log.h> <engine/scene/Director.h>
         <engine/scene/Layer.h> <engine/scene/NineSliceSprite.h> <engine/scene/Sprite.h> <engine/text/Label.h> ${ARGN})
 endfunction()
+
+# With the coverage preset, the target counts the lines it runs. See docs/coverage.md.
+option(ORVANTA_COVERAGE "Count the lines that the game's library and its tests run" OFF)
+function(target_count_coverage target)
+    if(ORVANTA_COVERAGE)
+        target_compile_options(${target} PRIVATE -fprofile-instr-generate -fcoverage-mapping)
+        target_link_options(${target} PRIVATE -fprofile-instr-generate)
+    endif()
+endfunction()

@@ -45,7 +45,6 @@ public:
     int64_t getRemoteFilesize(const std::string& url, int connectTimeout = DownloadTask::kDefaultConnectTimeout);
 
     void setAutoRelease(bool releases) { autoRelease_ = releases; }
-    bool isAutoRelease() const { return autoRelease_; }
 
 private:
     class Transfer;

@@ -30,7 +30,6 @@ public:
     const std::vector<int>& getLastFleets() const { return lastFleets_; }
     void setLastFleets(std::vector<int> fleetIds) { lastFleets_ = std::move(fleetIds); }
 
-    bool hasMatchInfo() const { return matchInfo_.msgId != 0; }
     const MSG_RESP_MATCHINFO& GetMatchInfo() const { return matchInfo_; }
     const MSG_RESP_MATCHPAGE& GetMathcPage() const { return matchPage_; }
     bool getIsInLeague() const { return league_ != League::Out; }

@@ -11,6 +11,11 @@ constexpr size_t kTemplateSlots = 3;
 
 void store(auto& fleets, const auto& fleet) { fleets[int{fleet.fleetId}] = fleet; }
 
+/// Stores a fleet's record only where the map already holds the fleet.
+void replace(auto& fleets, const auto& fleet) {
+    if (const auto found = fleets.find(int{fleet.fleetId}); found != fleets.end()) found->second = fleet;
+}
+
 bool isHome(int mapBlock, int galaxyId) {
     const MSG_ROLE_INFO& role = playerState().getPlayerRoleInfo();
     return mapBlock == role.homeMapBlock && galaxyId == role.homeGalaxyId;
@@ -120,11 +125,12 @@ void ShipInfoCtrl::do_MSG_RESP_CREATESHIPTEAM(const MSG_RESP_CREATESHIPTEAM& ans
 }
 
 void ShipInfoCtrl::do_MSG_RESP_EDITSHIPTEAM(const MSG_RESP_EDITSHIPTEAM& answer) {
-    store(galaxyFleets_, answer.fleet);
+    // A fleet edited elsewhere gives back its fuel, but does not join the galaxy that is shown.
+    replace(galaxyFleets_, answer.fleet);
     if (answer.he3Returned != 0 && isHome(answer.mapBlock, answer.galaxyId)) {
         playerState().addCommonResource(Resource::He3, answer.he3Returned, Notify::Yes);
     }
-    if (IsOwnShipInHome(answer.fleet.fleetId)) store(homeFleets_, answer.fleet);
+    replace(homeFleets_, answer.fleet);
     SendClientMessage(MSG_LOCAL_SHIPTEAM_CHANGED);
 }
 

@@ -253,6 +253,28 @@ TEST_F(WebClient, LookUpsCallTheirDelegateWhateverTheAnswer) {
     waitUntil([&] { return heard.account->vunId.empty() && heard.profiles->empty(); });
 }
 
+TEST_F(WebClient, TheHelpersLookUpsKeepTheBindingAndNameTheAccount) {
+    auto& player = playerState().getPlayerInfo();
+    // An answer that cannot be read leaves an account that is not bound.
+    const std::pair<const char*, bool> answers[] = {
+        {R"({"result":[{"vunid":"3","access_key":"k","hasbind":"1"}]})", true},
+        {R"({"result":[{"vunid":"3","access_key":"k","hasbind":"0"}]})", false},
+        {R"({"result":[{"vunid":"3","access_key":"k","hasbind":"1"}]})", true},
+        {"<html>", false},
+    };
+    for (const auto& [answer, bound] : answers) {
+        server.web()->files["/public/guest_user_login_vun"] = answer;
+        player.isAccountBound = !bound;
+        helper.retrieveAcountBindInfos();
+        waitUntil([&, bound = bound] { return player.isAccountBound == bound; });
+    }
+
+    player.accountId = server.addAccount(sandbox::Profile::Established).accountId;
+    server.accounts()->find(&sandbox::Account::accountId, player.accountId)->name = "ada";
+    helper.retrieveUserInfoByVunId();
+    waitUntil([&] { return log.text().find("+++ username: ada") != std::string::npos; });
+}
+
 TEST_F(WebClient, TheDesktopOpensWebPagesOnlyAndHasNoProviders) {
     for (const char* address :
          {"https://a/?b&c", "file:///etc/passwd", "market://x", "--help", "", "http://a b", "http://a"}) {

@@ -183,6 +183,11 @@ TEST_F(ShipsTest, AFleetIsMovedTurnedFuelledAndEdited) {
     EXPECT_EQ(ships().GetShipTeamInfoByComId(3)->he3, 120);
     EXPECT_EQ(resources().he3, 937u);
     EXPECT_EQ(ships().GetOwnerTeamInfo(10)->ships, 2);
+    // A fleet that the maps do not hold gives back its He3 and is not added to them.
+    receive(Wire(1321, 32).i32(4, 2).i32(8, 900).i32(12, 12).i32(16, 5).i32(28, 3));
+    EXPECT_EQ(resources().he3, 940u);
+    EXPECT_THAT(ships().GetGlaxyShipInfo(), ElementsAre(Key(10)));
+    EXPECT_THAT(ships().GetHomeGalaxyShipInfo(), ElementsAre(Key(10)));
 
     ships().RemoveShipTeamInfoByCommanderID(3);
     EXPECT_FALSE(ships().GetShipTeamInfo(10) || ships().IsOwnShipInHome(10) || ships().IsOwnShip(10));

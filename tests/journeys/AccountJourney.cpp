@@ -148,6 +148,14 @@ TEST_F(AccountJourney, AStalePasswordLeadsToTheLoginScreen) {
     EXPECT_FALSE(player.sees("Facebook") || player.sees("Orvanta Account") || player.sees("Game Center"));
     player.screenshot("account/login");
 
+    // The desktop has no such service: its failure offers a retry, which leads back to the login screen.
+    player.tap("Sign in with Google");
+    player.waitFor("Retry");
+    EXPECT_FALSE(LoginUI::getInstance());
+    player.tap("Retry");
+    player.waitFor("Sign in with Google");
+    EXPECT_EQ(rememberedLoginType(), LoginType::Ask);
+
     const auto openForm = [this] {
         LoginUI::getInstance()->control("2/3")->setVisible(true);
         player.tap("Orvanta Account");

@@ -20,6 +20,7 @@
 using namespace engine;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -84,6 +85,19 @@ TEST_F(HudJourney, ShowsTheServersFiguresAndCountsToNewOnes) {
     player.tap("123.4K");
     pass(1s);
     EXPECT_TRUE(hud().currentDialog || log.text().find("SIncreaseQuantityUI::show") != std::string::npos);
+}
+
+TEST_F(HudJourney, AnOnlineAwardThatWasTakenAsksAfterTheNext) {
+    start();
+    tell(MSG_RESP_ONLINEAWARD{.awardId = 1});
+    EXPECT_EQ(hud().getOnlineAwardStatus(), 1) << "due";
+    sentIds();
+    tell(MSG_RESP_GETONLINEAWARD{.result = 1, .itemId = -1});
+    EXPECT_THAT(sentIds(), Not(Contains(MSG_REQUEST_ONLINEAWARD::kId)));
+    EXPECT_EQ(hud().getOnlineAwardStatus(), 1) << "a refusal changes nothing";
+    tell(MSG_RESP_GETONLINEAWARD{.itemId = 915, .itemCount = 1});
+    EXPECT_THAT(sentIds(), Contains(MSG_REQUEST_ONLINEAWARD::kId));
+    EXPECT_EQ(hud().getOnlineAwardStatus(), 0) << "the next is awaited";
 }
 
 TEST_F(HudJourney, TipsFollowTheServersNotices) {

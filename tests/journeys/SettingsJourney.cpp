@@ -122,6 +122,9 @@ TEST_F(SettingsJourney, ButtonsLeadToThePagesAndToBinding) {
     using testing::EndsWith, testing::Pair;
     EXPECT_THAT(opened("Forum"), Pair(UrlKind::Support, ApplicationInfo::getInstance()->getBbsUrl()));
     EXPECT_THAT(opened("Terms of Service"), Pair(UrlKind::Information, EndsWith("/terms")));
+    EXPECT_THAT(opened("Privacy Policy"), Pair(UrlKind::Information, EndsWith("/privacy")));
+    EXPECT_THAT(opened("Support"), Pair(UrlKind::Information, ApplicationInfo::getInstance()->getOnlieSubmitUrl()));
+    EXPECT_THAT(opened("Events"), Pair(UrlKind::Information, ApplicationInfo::getInstance()->getNewsUrl()));
     EXPECT_THAT(opened("Write to Us").second, testing::StartsWith("mailto:"));
     PlatformImpl::setInstance(desktop);
 

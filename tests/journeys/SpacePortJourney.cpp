@@ -13,6 +13,7 @@
 #include "engine/scene/TileMap.h"
 #include "engine/text/AtlasLabel.h"
 #include "tests/support/game/Journey.h"
+#include "tests/support/game/Sight.h"
 
 using namespace engine;
 using testing::Contains;
@@ -136,6 +137,24 @@ TEST_F(SpacePortJourney, AFleetIsViewedTurnedAndDismissed) {
     EXPECT_TRUE(player.sees("Turn"));
 }
 
+TEST_F(SpacePortJourney, AFingerThatSlidesOffAMenuItemDoesNotPressIt) {
+    openPort();
+    const auto facing = [] { return Facing{port().getTeamByID(kHomeGuard)->record.facing}; };
+    const Facing before = facing();
+    tapFleet(kHomeGuard);
+    const Point turn = Sight().find("Turn").value();
+    player.press(turn);
+    player.moveTo(turn + Point(0, 150));
+    player.release(turn + Point(0, 150));
+    EXPECT_EQ(facing(), before);
+
+    if (!player.sees("Turn")) tapFleet(kHomeGuard);
+    player.press(turn);
+    player.moveTo(turn + Point(3, 2));
+    player.release(turn + Point(3, 2));
+    EXPECT_NE(facing(), before);
+}
+
 TEST_F(SpacePortJourney, MovesOutliveNewListsAndEachOther) {
     openPort();
     tapFleet(kHomeGuard);
@@ -203,6 +222,20 @@ TEST_F(SpacePortJourney, OnlyTheFightingFleetCountsItsLosses) {
     ShipTeam::postLosses(kHomeGuard, 701);
     pass(0s);
     EXPECT_EQ(team.countLabel()->text(), "0");
+}
+
+TEST_F(SpacePortJourney, AnEditedFleetShowsItsShipsAndAFightHereOpensTheBattle) {
+    openPort();
+    tell(MSG_RESP_EDITSHIPTEAM{.fleet = {.fleetId = kHomeGuard, .ships = 321}});
+    EXPECT_EQ(port().getTeamByID(kHomeGuard)->countLabel()->text(), "321");
+    tell(MSG_RESP_EDITSHIPTEAM{.fleet = {.fleetId = kGuest, .ships = 5}});
+    EXPECT_EQ(port().getTeamByID(kGuest), nullptr);
+
+    tell(MSG_RESP_SPACEINFO{.state = 0});
+    EXPECT_EQ(views().getCurrentView(), MAINVIEW_SpacePort);
+    tell(MSG_RESP_SPACEINFO{.state = MSG_RESP_SPACEINFO::kFighting});
+    EXPECT_EQ(views().getCurrentView(), MAINVIEW_BattleMap);
+    EXPECT_EQ(BattleMap::getBattleType(), BattleType::Galaxy);
 }
 
 TEST_F(SpacePortJourney, ADefenceChosenAtHomeChainsInALineUpToTheLimit) {

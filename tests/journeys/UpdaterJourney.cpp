@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <set>
 
+#include "App/ApplicationInfo.h"
 #include "App/DownloadFile.h"
 #include "App/LoadResVersion.h"
 #include "App/LogoScene.h"
@@ -161,6 +162,21 @@ TEST_F(UpdaterJourney, TheStartButtonWaitsForEveryFileAndBadNamesAreRefused) {
 
     player.tap("Start");
     player.waitFor([] { return MainViewCtrl::shareMainViewCtrl()->isRunning(); }, "the main scene");
+}
+
+TEST_F(UpdaterJourney, WithoutAListTheScreenKeepsItsPanelAndOffersSupport) {
+    auto* scene = engine::create<engine::Scene>();
+    auto* logo = engine::create<LogoScene>();
+    logo->addChild(engine::create<UpdateLayer>());
+    scene->addChild(logo);
+    engine::director().replaceScene(scene);
+    player.waitFor([] { return DownloadResources::getInstance()->getErrorBo(); }, "the failed list");
+    player.frames(2);
+    EXPECT_TRUE(player.sees("Updating the game's files"));
+    EXPECT_FALSE(player.sees("Start"));
+
+    player.tap("Support");
+    EXPECT_THAT(openedPages, ElementsAre(ApplicationInfo::getInstance()->getLiveSupportUrl()));
 }
 
 }  // namespace

@@ -48,7 +48,6 @@ public:
     /// The first factory of a name stays, until the name has been unregistered as often as it was registered.
     void RegisterControlFactory(std::string_view name, engine::Ref<CustomControlFactory> factory);
     void UnRegisterControlFactory(std::string_view name);
-    bool hasControlFactory(std::string_view name) const { return factories_.contains(name); }
 
     /// Follows a path of tags, such as "2/8/1". Null when a step is missing.
     static engine::Node* GetChildByID(std::string_view path, const engine::Node* root);

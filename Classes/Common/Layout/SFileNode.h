@@ -16,8 +16,6 @@ public:
 
     /// Loads the layout, hidden. An override calls this first and then looks its controls up.
     virtual bool initLayout();
-    /// Whether loading has been tried.
-    bool isLayoutLoaded() const { return loaded_; }
 
     virtual void setDataDirty(bool dirty) { dirty_ = dirty; }
     virtual void setOnEnterSetDirty(bool sets) { dirtyOnEnter_ = sets; }

@@ -12,7 +12,6 @@ public:
                                   engine::Size box = {}, engine::HAlign hAlign = engine::HAlign::Center,
                                   engine::VAlign vAlign = engine::VAlign::Top);
 
-    engine::Color getBorderColor() const { return borderColor_; }
     void setBorderColor(engine::Color color) { borderColor_ = color; }
 
     void visit() override;

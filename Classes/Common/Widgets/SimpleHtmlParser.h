@@ -26,7 +26,6 @@ public:
     /// At the limit, the oldest entry makes way.
     void appendData(std::string_view text);
     void clearData();
-    size_t entryCount() const { return entries_.size(); }
     void setEntryLimit(size_t limit) { entryLimit_ = limit; }
 
     /// For what is laid out from now on.

@@ -42,7 +42,6 @@ public:
     const std::vector<engine::Ref<ShipTeam>>& npcShips() const { return npcShips_; }
     const std::vector<engine::Ref<ShipTeam>>& ownShips() const { return ownShips_; }
     const std::vector<engine::Ref<QenBuild>>& buildings() const { return buildings_; }
-    const std::vector<engine::Point>& playerPlaces() const { return places_; }
     engine::Sprite* background() const { return background_; }
     engine::TileMap* tileMap() const { return map_; }
 

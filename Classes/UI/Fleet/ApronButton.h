@@ -26,7 +26,6 @@ public:
 
     /// Blinks the picture while the slot is where ships are being moved from.
     void setFlickerShip(bool on);
-    bool isFlickering() const { return flickering_; }
 
     bool init() override;
     void buttonClick() override { SButton::buttonClick(); }

@@ -35,7 +35,6 @@ public:
 
     int fleetId() const { return fleetId_; }
     int commanderId() const { return commanderId_; }
-    int64_t ownerAccountId() const { return ownerAccountId_; }
 
 private:
     static constexpr int kNone = -1;

@@ -79,8 +79,7 @@ public:
     void moveEnd();
     void moveCanceled();
     bool isMoving() const { return moving_; }
-    /// Where moveCanceled() returns to. savePosition() makes that the present place, as after an accepted drop.
-    engine::Point savedPosition() const { return savedPosition_; }
+    /// Makes the present place the one that moveCanceled() returns to, as after an accepted drop.
     void savePosition() { savedPosition_ = position(); }
     void startAnimation();
     void stopAnimation();

@@ -49,7 +49,6 @@ public:
     // The fleets, which are in SpacePortCtrlFleets.cpp.
 
     ShipTeam* getTeamByID(int fleetId) const;
-    ShipTeam* getCurrentTeam() const;
     void initGalaxyShip();
     void clearGalaxyShip();
     void ProcessSpaceEvent(SpacePortEvent event, ShipTeam* team, const engine::Touch& touch);

@@ -33,8 +33,6 @@ ShipTeam* SpacePortCtrl::getTeamByID(int fleetId) const {
     return found == teams.end() ? nullptr : found->get();
 }
 
-ShipTeam* SpacePortCtrl::getCurrentTeam() const { return currentTeam; }
-
 void SpacePortCtrl::initGalaxyShip() {
     const int currentId = currentTeam ? currentTeam->fleetId() : kNoFleet;
     clearGalaxyShip();

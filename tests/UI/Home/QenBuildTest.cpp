@@ -141,6 +141,7 @@ TEST_F(QenBuildTest, KeepsItsRecordWhenAnEarlierBuildingIsDemolished) {
 TEST_F(QenBuildTest, ACancelledMoveReturnsToTheSavedPlace) {
     QenBuild& mine = stand(MetalMine);
     mine.stateMove();
+    EXPECT_TRUE(mine.isMoving());
     EXPECT_EQ(mine.zOrder(), 10000);
     mine.setPosition({300, 100});
     mine.savePosition();
@@ -148,6 +149,7 @@ TEST_F(QenBuildTest, ACancelledMoveReturnsToTheSavedPlace) {
     pass(0.5f);
     EXPECT_NE(mine.getBuildingSprite()->color(), kWhite);
     mine.moveCanceled();
+    EXPECT_FALSE(mine.isMoving());
     EXPECT_EQ(mine.position(), Point(300, 100));
     EXPECT_EQ(mine.zOrder(), 9900);
     EXPECT_EQ(mine.getBuildingSprite()->color(), kWhite);
