@@ -55,7 +55,7 @@ void scroll(benchmark::State& state, int cells) {
     director().replaceScene(scene);
 
     int frame = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop is how a benchmark counts
         list->setRealPoint(static_cast<float>(++frame % kStretch));
         director().step(director().frameInterval());
         glFinish();

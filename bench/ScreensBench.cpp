@@ -133,7 +133,7 @@ void homeOurs(benchmark::State& state) {
         return failBenchmark(state, "The home planet is not fully built, or the HUD is away");
     }
     size_t drawCalls = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop is how a benchmark counts
         renderer().stats().drawCalls = 0;
         game.frame();
         drawCalls = renderer().stats().drawCalls;
@@ -183,7 +183,7 @@ void galaxyOurs(benchmark::State& state) {
     }
     static Finger finger;
     size_t drawCalls = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop is how a benchmark counts
         finger.move(map);
         renderer().stats().drawCalls = 0;
         game.frame();
@@ -252,7 +252,7 @@ private:
 void layers(benchmark::State& state) {
     needWindow();
     Layers layers;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop is how a benchmark counts
         layers.draw();
         glFinish();
     }

@@ -32,6 +32,7 @@ void loadRegistry() {
 
 void lookUp(benchmark::State& state, auto find) {
     std::vector<int> keys;
+    keys.reserve(kRows + kRows / 8);
     for (int row = 0; row < kRows + kRows / 8; ++row) keys.push_back(keyOf(row));
     std::shuffle(keys.begin(), keys.end(), std::mt19937());
     if (std::ranges::count_if(keys, [&](int key) { return !find(key)->empty(); }) != kRows) {

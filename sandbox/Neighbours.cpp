@@ -58,6 +58,7 @@ const std::vector<int>& inhabitedByDistance() {
         }
         std::ranges::sort(found);
         std::vector<int> ids;
+        ids.reserve(found.size());
         for (const auto& [distance, id] : found) ids.push_back(id);
         return ids;
     }();

@@ -166,7 +166,7 @@ void ApplicationHelper::retrieveUserInfoByVunId() {
     lookUps_.getUserInfoByVunId(std::to_string(playerState().getVunId()), "google", this);
 }
 
-void ApplicationHelper::onGetVunUserInfoFinishCall(std::vector<BaseUserInfo> profiles) {
+void ApplicationHelper::onGetVunUserInfoFinishCall(const std::vector<BaseUserInfo>& profiles) {
     engine::log::info("+++ onGetVunUserInfoFinishCall");
     if (!profiles.empty()) engine::log::info("+++ username: ", profiles.front().username);
 }

@@ -34,7 +34,7 @@ public:
     void retrieveUserInfoByVunId();
 
     void onGetVunIdByDeviceIdFinishCall(VunBaseInfo* account) override;
-    void onGetVunUserInfoFinishCall(std::vector<BaseUserInfo> profiles) override;
+    void onGetVunUserInfoFinishCall(const std::vector<BaseUserInfo>& profiles) override;
 
 private:
     void onServerInfoRetrieved();

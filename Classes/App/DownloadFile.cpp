@@ -101,7 +101,7 @@ void DownloadFile::releaseInstance() {
     queue->responses_.clear();
 }
 
-DownloadFile::DownloadFile() : worker_([this](std::stop_token stop) { run(stop); }) {
+DownloadFile::DownloadFile() : worker_([this](const std::stop_token& stop) { run(stop); }) {
     engine::scheduler().every(0, {this, &DownloadFile::dispatchResponseCallbacks});
 }
 
@@ -121,14 +121,14 @@ int64_t DownloadFile::getRemoteFilesize(const std::string& url, int connectTimeo
     return Transfer(*this, url, connectTimeout).fetchSize();
 }
 
-void DownloadFile::run(std::stop_token stop) {
+void DownloadFile::run(const std::stop_token& stop) {
     while (std::optional<DownloadTask> task = awaitRequest(stop)) {
         const double result = downloadFileSync(*task);
         respond(std::move(*task), result, result);
     }
 }
 
-std::optional<DownloadTask> DownloadFile::awaitRequest(std::stop_token stop) {
+std::optional<DownloadTask> DownloadFile::awaitRequest(const std::stop_token& stop) {
     std::unique_lock lock(requestMutex_);
     requestAdded_.wait(lock, stop, [this] { return !requests_.empty(); });
     if (stop.stop_requested()) return std::nullopt;

@@ -49,8 +49,8 @@ public:
 private:
     class Transfer;
 
-    void run(std::stop_token stop);
-    std::optional<DownloadTask> awaitRequest(std::stop_token stop);
+    void run(const std::stop_token& stop);
+    std::optional<DownloadTask> awaitRequest(const std::stop_token& stop);
     /// Gives the task's result code.
     double downloadFileSync(DownloadTask& task);
     void respond(DownloadTask task, double downloaded, double total);

@@ -54,7 +54,8 @@ JNIEXPORT void JNICALL Java_com_vun_orvanta_InvokeHelper_initJVM(JNIEnv* env, jc
 
 JNIEXPORT void JNICALL Java_com_vun_orvanta_InvokeHelper_invokeGuestLoginSuccess(JNIEnv* env, jclass, jstring id,
                                                                                  jstring token) {
-    engine::scheduler().post([entry = __func__, idText = java::toText(env, id), sessionKey = java::toText(env, token)] {
+    const char* entry = __func__;
+    engine::scheduler().post([entry, idText = java::toText(env, id), sessionKey = java::toText(env, token)] {
         engine::log::info(entry);
         engine::log::info("strC=", idText);
         guestSignInSucceeded(toId(idText), sessionKey);

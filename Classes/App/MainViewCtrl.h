@@ -97,7 +97,7 @@ private:
     void showMaintainDialog(float);
     void showUpdateVersionDialog(float);
     void showUpdateVersionDialogForce(float);
-    void showUpdateBox(const char* refusalKey, engine::Callback<> refuse);
+    void showUpdateBox(const char* refusalKey, const engine::Callback<>& refuse);
     void showRetryGetServer(float);
     void onRetryGetServer();
     void withdrawRetry();

@@ -73,7 +73,8 @@ void MainViewCtrl::initBeforeLoadingStep8() {
 
 void MainViewCtrl::loadingCallBack(Texture*) {
     ++texturesLoaded_;
-    if (splash_) splash_->setLoadingPercent(texturesLoaded_ * kTextures / texturesToLoad_);
+    const int percent = texturesLoaded_ * kTextures / texturesToLoad_;  // the bar moves by whole steps
+    if (splash_) splash_->setLoadingPercent(percent);
     if (texturesLoaded_ != texturesToLoad_) return;
     log::info("loading Sprites end");
     for (size_t index = 0; index < sheets_.size(); ++index)
@@ -273,7 +274,7 @@ void MainViewCtrl::showUpdateVersionDialogForce(float) {
     showUpdateBox("Exit", {this, [] { director().end(); }});
 }
 
-void MainViewCtrl::showUpdateBox(const char* refusalKey, Callback<> refuse) {
+void MainViewCtrl::showUpdateBox(const char* refusalKey, const Callback<>& refuse) {
     const auto answer = [this, refusalKey, refuse](MessageBox::Button button) {
         if (button != MessageBox::Button::Confirm) return refuse();
         PlatformImpl::getInstance()->requestUrl(UrlKind::Store, ApplicationInfo::getInstance()->updateUrl);

@@ -19,8 +19,9 @@ constexpr engine::Color kPlain{255, 255, 255}, kChosen{255, 255, 0};
 std::atomic<const SelectServerUI*> openScreen;
 
 engine::Point placeOf(int index) {
-    const auto column = static_cast<float>(index % kColumns), row = static_cast<float>(index / kColumns);
-    return {(column + 0.5f) * kCellSize.width, -(row + 0.5f) * kCellSize.height};
+    const int column = index % kColumns, row = index / kColumns;
+    return {(static_cast<float>(column) + 0.5f) * kCellSize.width,
+            -(static_cast<float>(row) + 0.5f) * kCellSize.height};
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ protected:
 
 class GetVunUserInfoDelegate {
 public:
-    virtual void onGetVunUserInfoFinishCall(std::vector<BaseUserInfo>) {}
+    virtual void onGetVunUserInfoFinishCall(const std::vector<BaseUserInfo>&) {}
 
 protected:
     ~GetVunUserInfoDelegate() = default;

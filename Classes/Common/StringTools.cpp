@@ -76,6 +76,15 @@ std::vector<std::string> StringTools::splitString(std::string_view text, std::st
     return parts;
 }
 
+std::vector<int> StringTools::splitNumbers(std::string_view text, std::string_view separator) {
+    std::vector<std::string> pieces;
+    QylUtils::split(text, separator, pieces);
+    std::vector<int> numbers;
+    numbers.reserve(pieces.size());
+    for (const std::string& piece : pieces) numbers.push_back(engine::parseInt(piece));
+    return numbers;
+}
+
 std::string StringTools::charFormatMoney(int64_t amount) {
     std::string text = std::to_string(amount);
     const int firstDigit = amount < 0 ? 1 : 0;

@@ -32,6 +32,8 @@ public:
     static void replaceAllStringByNewStr(std::string& text, std::string_view from, std::string_view to);
     /// Keeps every empty part, so there is always one more part than there are separators.
     static std::vector<std::string> splitString(std::string_view text, std::string_view separator);
+    /// The numbers of a list such as "3,5,8", as QylUtils::split cuts it; a piece that is no number gives 0.
+    static std::vector<int> splitNumbers(std::string_view text, std::string_view separator);
 
     // All texts are UTF-8 already, so these have nothing to convert.
 

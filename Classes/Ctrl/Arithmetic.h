@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -11,7 +12,9 @@ template <std::integral Number = int32_t, class Wide>
 constexpr Number saturated(Wide value) {
     static_assert(sizeof(Number) <= 4 && (std::is_floating_point_v<Wide> || std::is_signed_v<Wide>));
     using Limits = std::numeric_limits<Number>;
-    if (value != value) return 0;
+    if constexpr (std::is_floating_point_v<Wide>) {
+        if (std::isnan(value)) return 0;
+    }
     return static_cast<Number>(std::clamp<double>(static_cast<double>(value), Limits::min(), Limits::max()));
 }
 

@@ -4,7 +4,6 @@
 
 #include "SourceCtrl/BuildingKind.h"
 #include "SourceCtrl/PropertyMap.h"
-#include "SourceCtrl/Table.h"
 
 // What the tables and the learned technologies make of a building's price, time and limit.
 

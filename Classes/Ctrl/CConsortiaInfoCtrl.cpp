@@ -122,6 +122,7 @@ void CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAMEMBER(const MSG_RESP_CONSORTIAMEM
                                                      std::span<const MSG_RESP_CONSORTIAMEMBER_TEMP> members) {
     for (const auto& member : members) {
         members_[int{member.playerId}] = member;
+        // NOLINTNEXTLINE(bugprone-signed-char-misuse): the job is a small signed number on the wire, not a byte
         if (member.playerId == playerState().getGuid()) myJob_ = member.job;
     }
     own_.memberCount = saturated<uint8_t>(std::ssize(members_));

@@ -2,6 +2,7 @@
 
 #include "Ctrl/Arithmetic.h"
 #include "Ctrl/PlayerInfoCtrl.h"
+#include "Net/Records/Player.h"
 
 void CLotteryCtrl::Init() { subscribe(this, &CLotteryCtrl::do_MSG_RESP_GAINLOTTERY); }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Ctrl/CModuleBase.h"
-#include "Net/Records/Player.h"
+
+struct MSG_RESP_GAINLOTTERY;
 
 /// Charges the player's lucky draws and credits their prizes.
 class CLotteryCtrl : public CModuleBase {

@@ -5,6 +5,7 @@
 #include "Common/Widgets/Alert.h"
 #include "Ctrl/Arithmetic.h"
 #include "Ctrl/PlayerInfoCtrl.h"
+#include "Net/Records/Research.h"
 
 namespace {
 

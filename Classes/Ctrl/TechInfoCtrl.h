@@ -1,9 +1,18 @@
 #pragma once
 
+#include <vector>
+
 #include "Ctrl/BuildingRules.h"
 #include "Ctrl/CModuleBase.h"
-#include "Net/Records/Research.h"
 #include "engine/core/Clock.h"
+
+struct MSG_RESP_BUYBUILDQUEUE;
+struct MSG_RESP_CANCELTECH;
+struct MSG_RESP_CREATETECH;
+struct MSG_RESP_CREATETECHCOMPLETE;
+struct MSG_RESP_SPEEDTECH;
+struct MSG_RESP_TECHINFO;
+struct MSG_RESP_TECHUPGRADEINFO;
 
 /// What the player has learned and is researching.
 struct CLIENT_TECHINFO {

@@ -4,7 +4,7 @@
 
 #include "engine/core/NotificationCenter.h"
 
-void observeMessage(int id, MessageHandler handler) {
+void observeMessage(int id, const MessageHandler& handler) {
     const auto deliver = [id, handler](engine::Object* posted) {
         // The class is final, so this says as much as a dynamic_cast at a fraction of the cost.
         const bool isMessage = posted && typeid(*posted) == typeid(SMessage);

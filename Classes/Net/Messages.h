@@ -62,7 +62,7 @@ struct RecordHandler {
 
 /// Observes a server message or a client notification. An observer has one handler for an id. One
 /// that was posted without a message arrives as an empty message.
-void observeMessage(int id, MessageHandler handler);
+void observeMessage(int id, const MessageHandler& handler);
 
 /// For an observer that only needs to know that it happened.
 template <class Target, class T>

@@ -3,9 +3,9 @@
 #include "Common/Format.h"
 #include "Common/LocalizedString.h"
 #include "Common/QylUtils.h"
+#include "Common/StringTools.h"
 #include "Ctrl/PlayerInfoCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
-#include "engine/core/Parse.h"
 
 namespace {
 
@@ -26,14 +26,6 @@ std::string cutTo(size_t bytes, std::string text) {
     return text;
 }
 
-std::vector<int> numbersIn(std::string_view text, std::string_view separator) {
-    std::vector<std::string> pieces;
-    QylUtils::split(text, separator, pieces);
-    std::vector<int> numbers;
-    for (const std::string& piece : pieces) numbers.push_back(engine::parseInt(piece));
-    return numbers;
-}
-
 }  // namespace
 
 ShipKnowledge playerShips() {
@@ -52,7 +44,7 @@ ShipKnowledge playerShips() {
 BlueprintStanding blueprintStanding(const PropertyMap& item, const ShipKnowledge& ships) {
     const bool isPart = item.integer("ShipBodyID") == kNoId;
     const auto& knows = isPart ? ships.knowsPart : ships.knowsHull;
-    for (const int prerequisite : numbersIn(item.text("FrontID"), ";")) {
+    for (const int prerequisite : StringTools::splitNumbers(item.text("FrontID"), ";")) {
         const BlueprintStanding standing{.learned = knows(item.integer(isPart ? "ShipPartID" : "ShipBodyID")),
                                          .lacksPrerequisite = prerequisite != kNoId && !knows(prerequisite)};
         if (standing.learned || standing.lacksPrerequisite) return standing;
@@ -130,7 +122,7 @@ std::string SourceCtrl::getModuleEmailTitle(int mailType, int flag) {
 }
 
 void SourceCtrl::getModuleTradeAttribute(std::string_view text, std::array<int, 6>& numbers) {
-    const std::vector<int> given = numbersIn(text, ",");
+    const std::vector<int> given = StringTools::splitNumbers(text, ",");
     std::copy_n(given.begin(), std::min(given.size(), numbers.size()), numbers.begin());
 }
 

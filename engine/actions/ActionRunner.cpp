@@ -6,7 +6,8 @@
 
 namespace engine {
 
-void ActionRunner::run(Node& node, Ref<Action> action) {
+// By value: the action has to live through its start, which may stop every run of the node.
+void ActionRunner::run(Node& node, Ref<Action> action) {  // NOLINT(performance-unnecessary-value-param)
     if (!action) return;
     if (action->referenceCount() > 1) stop(action);  // one that nobody else holds cannot be running
     runs_.push_back({&node, action});

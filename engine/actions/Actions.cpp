@@ -239,7 +239,7 @@ Ref<Action> removeSelf() {
     return instant([](Node& node) { node.removeFromParent(); });
 }
 
-Ref<Action> call(Callback<> callback) {
+Ref<Action> call(const Callback<>& callback) {
     return instant([=](Node&) { callback(); }, [=] { return call(callback); });
 }
 

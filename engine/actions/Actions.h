@@ -52,7 +52,7 @@ Ref<Action> flipY(bool flipped);
 /// Takes the node from its parent, with clean-up.
 Ref<Action> removeSelf();
 /// The action does not keep the callback's target alive.
-Ref<Action> call(Callback<> callback);
+Ref<Action> call(const Callback<>& callback);
 /// `function` is a member function of the target, or a closure.
 template <class Target, class Function>
 Ref<Action> call(Target* target, Function function) {

@@ -205,7 +205,7 @@ private:
 using Curve = std::function<double(double)>;
 
 Curve mirrored(Curve curve) {
-    return [curve](double t) { return 1 - curve(1 - t); };
+    return [curve = std::move(curve)](double t) { return 1 - curve(1 - t); };
 }
 
 class Easing final : public Composite {
@@ -253,20 +253,23 @@ Ref<Action> sequence(const List& members) { return Group::of(Group::Order::InTur
 
 Ref<Action> parallel(const List& members) { return Group::of(Group::Order::Together, members); }
 
-Ref<Action> repeat(Ref<Action> body, int times) { return body ? make<Repeat>(body, std::max(times, 0)) : nullptr; }
-
-Ref<Action> repeatForever(Ref<Action> body) { return body ? make<Repeat>(body, Repeat::kEndless) : nullptr; }
-
-Ref<Action> easeIn(Ref<Action> action, float rate) { return Easing::of(action, power(rate)); }
-
-Ref<Action> easeOut(Ref<Action> action, float rate) { return Easing::of(action, mirrored(power(rate))); }
-
-Ref<Action> easeInOut(Ref<Action> action, float rate) {
-    return Easing::of(action, [in = power(rate)](double t) { return t < 0.5 ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; });
+Ref<Action> repeat(Ref<Action> body, int times) {
+    return body ? make<Repeat>(std::move(body), std::max(times, 0)) : nullptr;
 }
 
-Ref<Action> easeBackIn(Ref<Action> action) { return Easing::of(action, drawingBack); }
+Ref<Action> repeatForever(Ref<Action> body) { return body ? make<Repeat>(std::move(body), Repeat::kEndless) : nullptr; }
 
-Ref<Action> easeBackOut(Ref<Action> action) { return Easing::of(action, mirrored(drawingBack)); }
+Ref<Action> easeIn(Ref<Action> action, float rate) { return Easing::of(std::move(action), power(rate)); }
+
+Ref<Action> easeOut(Ref<Action> action, float rate) { return Easing::of(std::move(action), mirrored(power(rate))); }
+
+Ref<Action> easeInOut(Ref<Action> action, float rate) {
+    return Easing::of(std::move(action),
+                      [in = power(rate)](double t) { return t < 0.5 ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; });
+}
+
+Ref<Action> easeBackIn(Ref<Action> action) { return Easing::of(std::move(action), drawingBack); }
+
+Ref<Action> easeBackOut(Ref<Action> action) { return Easing::of(std::move(action), mirrored(drawingBack)); }
 
 }  // namespace engine::actions

@@ -17,7 +17,8 @@ class Object {
 public:
     Object();
     Object(const Object&) : Object() {}
-    Object& operator=(const Object&) { return *this; }
+    // Assignment leaves an object's count alone, so assigning one to itself has nothing to guard.
+    Object& operator=(const Object&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Object();
 
     int referenceCount() const { return references_; }

@@ -22,7 +22,8 @@ void AtlasLabel::draw() {
     for (size_t i = 0; i < text_.size(); ++i) {
         const int cell = uint8_t(text_[i]) - firstCharacter_;
         if (cell < 0 || cell >= columns * rows) continue;
-        const Rect uv({cell % columns * uvSize.width, cell / columns * uvSize.height}, uvSize);
+        const int column = cell % columns, row = cell / columns;
+        const Rect uv({column * uvSize.width, row * uvSize.height}, uvSize);
         renderer().drawQuad({texture_, shader(), blendFunc()},
                             Quad::over({{i * glyphSize_.width, 0}, glyphSize_}, vertexColor(), uv));
     }

@@ -29,7 +29,8 @@ Commanders::Commanders(World& owner) : Area(owner) {
 void Commanders::populate(Profile profile) {
     if (profile == Profile::NewPlayer) return;
     const struct {
-        int8_t skillId, level, cardLevel;
+        int8_t skillId, level;
+        int16_t cardLevel;
         CommanderState state = kCommanderReady;
     } veterans[] = {{60, 24, 3},
                     {41, 18, 2},

@@ -21,6 +21,7 @@ int priceToFinish(int64_t endsAt, int secondsPerPoint) {
 
 std::vector<MSG_RESP_SHIPMODELINFO_TEMP> listed(const std::map<int, ShipModelInfo>& designs) {
     std::vector<MSG_RESP_SHIPMODELINFO_TEMP> entries;
+    entries.reserve(designs.size());
     for (const auto& [id, design] : designs) entries.push_back({design, id});
     return entries;
 }

@@ -232,7 +232,7 @@ TEST_F(WebClient, AnAccountChangeHearsOfEveryOutcomeAndLeavesTheGameAlone) {
 TEST_F(WebClient, LookUpsCallTheirDelegateWhateverTheAnswer) {
     struct : GetVunIdByDeviceIdDelegate, GetVunUserInfoDelegate {
         void onGetVunIdByDeviceIdFinishCall(VunBaseInfo* result) override { account = *result; }
-        void onGetVunUserInfoFinishCall(std::vector<BaseUserInfo> result) override { profiles = result; }
+        void onGetVunUserInfoFinishCall(const std::vector<BaseUserInfo>& result) override { profiles = result; }
         std::optional<VunBaseInfo> account;
         std::optional<std::vector<BaseUserInfo>> profiles;
     } heard;

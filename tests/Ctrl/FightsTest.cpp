@@ -12,7 +12,7 @@ using testing::Pair;
 
 // The fields that only the battle screens read.
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-#define AT(Record, field, offset) static_assert(offsetof(Record, field) == offset)
+#define AT(Record, field, offset) static_assert(offsetof(Record, field) == (offset))
 AT(MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP, fleetId, 136);
 AT(MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP, shield, 220);
 AT(MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP, cells, 292);

@@ -7,7 +7,7 @@ using testing::ElementsAre;
 
 sandbox::Neighbour onlineStranger() {
     for (size_t rank = 7;; ++rank) {
-        const sandbox::Neighbour each = sandbox::nearestNeighbour(rank);
+        sandbox::Neighbour each = sandbox::nearestNeighbour(rank);
         if (sandbox::Social::offlineSeconds(each) == 0) return each;
     }
 }

@@ -43,7 +43,7 @@ protected:
     }
 
     void alter(int id, std::function<void(std::string&)> change) {
-        server.faults()->alterAnswer = [id, change](int answer, std::string& bytes) {
+        server.faults()->alterAnswer = [id, change = std::move(change)](int answer, std::string& bytes) {
             if (answer == id) change(bytes);
         };
     }

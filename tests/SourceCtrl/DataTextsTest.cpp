@@ -26,7 +26,8 @@ protected:
     }
 
     static ShipKnowledge knowing(std::set<int> hulls, std::set<int> parts = {}) {
-        return {[hulls](int id) { return hulls.contains(id); }, [parts](int id) { return parts.contains(id); },
+        return {[hulls = std::move(hulls)](int id) { return hulls.contains(id); },
+                [parts = std::move(parts)](int id) { return parts.contains(id); },
                 [](int id) { return "Design " + std::to_string(id); }};
     }
 

@@ -20,6 +20,7 @@ protected:
 
     static std::vector<int> keysOf(const auto& index) {
         std::vector<int> keys;
+        keys.reserve(index.size());
         for (const auto& [key, row] : index) keys.push_back(key);
         return keys;
     }

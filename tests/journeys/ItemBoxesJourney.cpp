@@ -43,7 +43,7 @@ protected:
         player.screenshot("items/" + name);
     }
     TapCallback note(std::string word) {
-        return {&listener, [this, word] { heard.push_back(word); }};
+        return {&listener, [this, word = std::move(word)] { heard.push_back(word); }};
     }
 
     engine::Object listener;

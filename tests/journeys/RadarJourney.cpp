@@ -20,7 +20,6 @@
 
 using namespace engine;
 using testing::Contains;
-using testing::HasSubstr;
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "tests/support/game/OnlineTest.h"
 
 using namespace std::chrono_literals;
-using sandbox::Port;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;

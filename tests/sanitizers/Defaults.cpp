@@ -3,6 +3,9 @@
 
 extern "C" {
 
+// The runtimes look these up by their reserved names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+
 // Clang 14 now and then misreads where the driver's thread-local data lies, and the leak check then crashes.
 const char* __asan_default_options() {
     return "detect_stack_use_after_return=1:check_initialization_order=1:intercept_tls_get_addr=0";
@@ -30,6 +33,7 @@ const char* __tsan_default_suppressions() {
            // Xlib and EGL take their locks and XCB's in both orders, on one thread.
            "deadlock:libxcb.so\n";
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 // Closing a window would unload the driver, and a library that is gone cannot be recognised by its name.

@@ -43,7 +43,7 @@ std::string VirtualDisplay::xdotool(const std::string& words) const {
 std::string VirtualDisplay::takeWindow(const std::string& title) const {
     ChildProcess search({"xdotool", "search", "--sync", "--onlyvisible", "--name", title}, environment());
     if (search.waitForExit() != 0) throw std::runtime_error(concat("No window is called ", title));
-    const std::string id = std::to_string(std::stoul(search.output()));
+    std::string id = std::to_string(std::stoul(search.output()));
     xdotool(concat("windowmove ", id, " 0 0 windowfocus --sync ", id));
     return id;
 }

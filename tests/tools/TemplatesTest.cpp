@@ -27,6 +27,7 @@ std::string valueOf(const std::string& expression) {
 std::string expanded(const std::string& content, const std::vector<std::string>& shared = {}) {
     try {
         std::vector<Element> documents;
+        documents.reserve(shared.size());
         for (const auto& xml : shared) documents.push_back(parseXml("<s>" + xml + "</s>", "shared.xml"));
         std::string result;
         const auto root = Templates(documents).expand(parseXml("<r>" + content + "</r>", "a.xml"));

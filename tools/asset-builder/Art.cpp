@@ -52,6 +52,7 @@ void buildSheet(Build& build, const std::string& name, const std::vector<Picture
     }
     const std::string listAndImage = build.cached(key, [&] {
         std::vector<SheetPicture> frames;
+        frames.reserve(members.size());
         for (size_t i : members) frames.push_back({escapeXml(pictures[i].name), Bitmap::fromPng(images[i])});
         const Sheet sheet = packSheet(name + ".png", frames);
         if (sheet.leftOver) {

@@ -29,7 +29,7 @@ Ref<Action> animate(float time, const Attributes& attributes) {
     const int wanted = attributes.integer("FrameCount").value_or(1);
     int count = 0;
     while (count < wanted && QylUtils::hasImage(formatText("%s_%02d.png", prefix, count + 1))) ++count;
-    const Ref<Action> action = QylUtils::animateWithPrefixAndDelay(
+    Ref<Action> action = QylUtils::animateWithPrefixAndDelay(
         prefix, count, time, attributes.flag("IsTotal").value_or(false), attributes.integer("Loop").value_or(1));
     if (!action) attributes.report("the animation has no frames");
     return action;
@@ -134,9 +134,9 @@ Ref<Action> LayoutManager::InitArrayAction(std::string_view type, const LayoutEl
 
 Ref<Action> LayoutManager::InitEaseAction(std::string_view type, Ref<Action> action, const Attributes& attributes) {
     const float rate = attributes.real("EaseRate").value_or(1);
-    if (type == "EaseIn") return actions::easeIn(action, rate);
-    if (type == "EaseOut") return actions::easeOut(action, rate);
-    if (type == "EaseInOut") return actions::easeInOut(action, rate);
+    if (type == "EaseIn") return actions::easeIn(std::move(action), rate);
+    if (type == "EaseOut") return actions::easeOut(std::move(action), rate);
+    if (type == "EaseInOut") return actions::easeInOut(std::move(action), rate);
     attributes.report(concat("no easing is called \"", type, '"'));
     return nullptr;
 }

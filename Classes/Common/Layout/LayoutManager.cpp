@@ -215,7 +215,7 @@ void LayoutManager::loadRuledChild(Node& parent, const ChildRule& rule, const La
 }
 
 void LayoutManager::RegisterControlFactory(std::string_view name, Ref<CustomControlFactory> factory) {
-    if (factory) ++factories_.try_emplace(std::string(name), Registration{factory}).first->second.count;
+    if (factory) ++factories_.try_emplace(std::string(name), Registration{std::move(factory)}).first->second.count;
 }
 
 void LayoutManager::UnRegisterControlFactory(std::string_view name) {

@@ -30,7 +30,7 @@ public:
         return host().control<T>(path, root_);
     }
 
-    void registerNetMessage(int id, MessageHandler handler) { observeMessage(id, std::move(handler)); }
+    void registerNetMessage(int id, const MessageHandler& handler) { observeMessage(id, handler); }
     void unregisterNetMessage(int id) { ignoreMessage(this, id); }
 
     /// Enters and shows the root, or hides it and exits. The page's own visibility stays.
@@ -83,7 +83,7 @@ public:
     void onTabBtnClick(engine::Node* sender);
     void onReturnBtnClick() { onReturnBtnClickImpl(); }
 
-    void registerNetMessage(int id, MessageHandler handler) { observeMessage(id, std::move(handler)); }
+    void registerNetMessage(int id, const MessageHandler& handler) { observeMessage(id, handler); }
     void unregisterNetMessage(int id) { ignoreMessage(this, id); }
 
     void clearCacheData() override;

@@ -90,14 +90,15 @@ void ActionIconScan::updateScan(float) {
 
 Node* ActionDialogLight::getActionNode() { return service<SharedLight>().node; }
 
+// The light replaces the effects' entry and exit: the gleams it lends are not its children to resume or pause.
 void ActionDialogLight::onEnter() {
-    Node::onEnter();
+    Node::onEnter();  // NOLINT(bugprone-parent-virtual-call)
     addChild(getActionNode());
 }
 
 void ActionDialogLight::onExit() {
     if (getActionNode()->parent() == this) removeChild(getActionNode(), Cleanup::No);
-    Node::onExit();
+    Node::onExit();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 ActionNode* ActionFact::createAction(int type) {

@@ -63,7 +63,7 @@ public:
     }
 
     void addChildren(const TiXmlNode& parent) {
-        for (const TiXmlNode* node = parent.FirstChild(); node; node = node->NextSibling()) _ParserNode(*node);
+        for (const TiXmlNode* node = parent.FirstChild(); node; node = node->NextSibling()) parseNode(*node);
     }
     /// Settles the last line, and gives the size of the whole.
     Size finish() {
@@ -88,15 +88,15 @@ private:
         color_ = label_.color();
     }
 
-    void _ParserNode(const TiXmlNode& node) {
-        if (node.ToText()) return _AddText(node.Value());
+    void parseNode(const TiXmlNode& node) {
+        if (node.ToText()) return addText(node.Value());
         const TiXmlElement* element = node.ToElement();
         if (!element) return;
         const std::string_view name = element->Value();
         if (name == "font") {
             addFont(*element);
         } else if (name == "br") {
-            _NewLine();
+            newLine();
         } else if (name == "img") {
             addImage(*element);
         } else if (const char* id = element->Attribute("id"); id && name == "tag") {
@@ -111,7 +111,7 @@ private:
         }
         if (const char* color = element.Attribute("color")) color_ = QylUtils::GetTextColor(color);
         if (const char* name = element.Attribute("name")) fontName_ = name;
-        if (const char* text = element.Attribute("text")) _AddText(text);
+        if (const char* text = element.Attribute("text")) addText(text);
         addChildren(element);
         resetFont();  // fonts do not stack
     }
@@ -146,7 +146,8 @@ private:
 
         const int align = number("align", kTop);
         if (align == kMiddle) {
-            sprite->setPosition({x + width / 2, (beside.top + beside.bottom) / 2});
+            const int halfWidth = width / 2;  // so that the picture stays on whole pixels
+            sprite->setPosition({x + halfWidth, (beside.top + beside.bottom) / 2});
         } else {
             sprite->setAnchor({0, align == kTop ? 1 : 0});
             sprite->setPosition({x, align == kTop ? beside.top : beside.bottom});
@@ -154,7 +155,7 @@ private:
     }
 
     /// Each word keeps the blanks that follow it, and has at least one.
-    void _AddText(std::string_view text) {
+    void addText(std::string_view text) {
         if (!line_) startLine();
         if (text.find_first_not_of(' ') == 1) text.remove_prefix(1);
         while (!text.empty()) {
@@ -180,7 +181,7 @@ private:
             const float width = word->contentSize().width;
             const bool freshLine = pen_.x == 0;
             if (width <= room || !cuts) {
-                if (width > room && !freshLine) _NewLine();
+                if (width > room && !freshLine) newLine();
                 place(*word);
                 run.remove_prefix(part.size());
                 continue;
@@ -190,7 +191,7 @@ private:
             if (taken > 0) place(*word);
             run.remove_prefix(taken);
             if (run.empty() || (taken > 0 && run == " ")) return;
-            _NewLine();
+            newLine();
         }
     }
 
@@ -204,7 +205,7 @@ private:
         label_.elements_.emplace_back(&word);
     }
 
-    void _NewLine() {
+    void newLine() {
         if (line_) line_->setPositionY(lineBottom());
         pen_ = {0, lineBottom() - label_.lineMargin_};
         if (!images_.empty() && !std::exchange(images_.back().lineStarted, true)) {
@@ -249,7 +250,7 @@ void RichTextLabel::setText(std::string_view text) {
     markup_ = text;
     Label::setText(isHtmlText_ ? std::string_view() : markup_);
     clearPage();
-    if (isHtmlText_) _ParserHtmlText();
+    if (isHtmlText_) parseMarkup();
 }
 
 void RichTextLabel::clearPage() {
@@ -260,7 +261,7 @@ void RichTextLabel::clearPage() {
     scrollView_->scrollToBegin();
 }
 
-void RichTextLabel::_ParserHtmlText() {
+void RichTextLabel::parseMarkup() {
     std::string text = markup_;
     for (const auto& [from, to] : kReplacements) QylUtils::ReplaceString(text, from, to);
     TiXmlDocument document;
@@ -278,10 +279,10 @@ void RichTextLabel::_ParserHtmlText() {
     scrollView_->setPositionY(box().height);
     scrollView_->setPageHeight(textHeight_);
     if (autoScroll_) scrollView_->setScrollable(clips && textHeight_ > box().height);
-    _resetPositon(size.width);
+    placeLines(size.width);
 }
 
-void RichTextLabel::_resetPositon(float textWidth) {
+void RichTextLabel::placeLines(float textWidth) {
     const float pitch = std::trunc(lineMargin_ + fontSize() + kCenteringLeading);
     const float spareHeight = box().height - pitch * lineCount_;
     page_->setPosition({centersLine_ && lineCount_ == 1 ? toInt((box().width - textWidth) / 2) : 0,

@@ -67,8 +67,8 @@ private:
     class View;
 
     void clearPage();
-    void _ParserHtmlText();
-    void _resetPositon(float textWidth);
+    void parseMarkup();
+    void placeLines(float textWidth);
     void revealNext();
 
     std::string markup_;

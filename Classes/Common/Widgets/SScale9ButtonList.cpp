@@ -83,7 +83,8 @@ bool SScale9ButtonList::offerToButtons(Touch& touch) {
                button->touchInFrameRect(touch);
     });
     if (found == buttons().end()) return true;
-    const Ref<SScale9Button> button = *found;
+    // The copy holds the button while its handler may take it from the list.
+    const Ref<SScale9Button> button = *found;  // NOLINT(performance-unnecessary-copy-initialization)
     hold(button);
     return button->onTouchBegan(touch);
 }

@@ -26,7 +26,7 @@ class EmptyScrollView : public SScrollView {
 };
 
 Ref<NineSliceSprite> makeBarPiece(std::string_view image) {
-    const auto piece = make<NineSliceSprite>(QylUtils::createIconSprite(image));
+    auto piece = make<NineSliceSprite>(QylUtils::createIconSprite(image));
     piece->setCapInsets({piece->untrimmedSize().center() - Point(1, 1), {2, 2}});
     piece->setAnchor({0.5, 1});
     return piece;

@@ -12,7 +12,7 @@ namespace {
 
 Ref<NineSliceSprite> makePiece(std::string_view image, const Rect& inset) {
     if (image.empty()) return nullptr;
-    const auto piece = make<NineSliceSprite>(QylUtils::createIconSprite(image));
+    auto piece = make<NineSliceSprite>(QylUtils::createIconSprite(image));
     piece->setCapInsets(inset != Rect() ? inset : Rect(piece->untrimmedSize().center() - Point(1, 1), {2, 2}));
     piece->setAnchor({});
     return piece;

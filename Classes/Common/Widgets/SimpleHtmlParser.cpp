@@ -176,7 +176,7 @@ size_t SimpleHtmlParser::perLineLetterNum(int byteWidth) const {
 }
 
 Ref<Label> SimpleHtmlParser::createTextLabel(std::string_view text, Style style) const {
-    const auto word = make<Label>(text, fontName_, style.font.size);
+    auto word = make<Label>(text, fontName_, style.font.size);
     word->setAnchor({0, 0.5});
     word->setColor(style.font.color);
     word->setTag(style.link);

@@ -3,6 +3,7 @@
 #include "Common/LocalizedString.h"
 #include "Ctrl/Arithmetic.h"
 #include "Ctrl/PlayerInfoCtrl.h"
+#include "Ctrl/ShipDesign.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Fleet/ForceUIHelpers.h"
 

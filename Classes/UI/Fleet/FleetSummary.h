@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "Ctrl/ShipDesign.h"
+struct ShipModelInfoEx;
 
 /// Adds ships to a fleet's totals, in which `validNum` counts them. A design that is not known adds nothing.
 void updateFleetAttribs(ShipModelInfoEx& summary, int designId, int shipCount);

@@ -86,7 +86,8 @@ bool GalaxyCtrl::init() {
 
 void GalaxyCtrl::fitMapToServer() {
     const int64_t zones = std::max(0, galaxyMap().MAX_MAPAREAS()) / (kZoneSide * kZoneSide);
-    getMap()->setContentSize({float(kCell * zones / kZonesPerColumn * kZoneSide), float(kMapHeight)});
+    const int64_t width = kCell * zones / kZonesPerColumn * kZoneSide;  // in whole cells
+    getMap()->setContentSize({float(width), float(kMapHeight)});
 }
 
 void GalaxyCtrl::onEnter() {

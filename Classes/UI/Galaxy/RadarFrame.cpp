@@ -23,6 +23,7 @@ namespace {
 enum RadarTab { kScanTab, kEventsTab };
 constexpr int kRadarTabs = 2;
 constexpr int kFleetListPage = 2;
+constexpr int kTabIconTag = 1;  ///< the picture inside each fleet tab
 
 struct FleetTabLook {
     std::string_view title, inactive, active;
@@ -174,6 +175,6 @@ void RadarEventsDialog::setTab(int index) {
 
 void RadarEventsDialog::setMenuIconStatus(Node* button, bool active) {
     if (!button) return;
-    auto* icon = dynamic_cast<Sprite*>(button->childByTag(1));
+    auto* icon = dynamic_cast<Sprite*>(button->childByTag(kTabIconTag));
     if (icon) icon->setFrame(QylUtils::createIconSprite(fleetTabIcon(tagId2TabIdx(button->tag()), active)));
 }

@@ -31,6 +31,7 @@ namespace {
 constexpr int kAreasPerZoneSide = kZoneSide / kAreaSide;
 constexpr int kZonesPerColumn = kGalaxySide / kZoneSide;
 constexpr float kScanDelay = 0.7f;
+constexpr int kFilterIconTag = 1;  ///< the picture inside each filter toggle
 constexpr float kZoomFactors[] = {1, 4.f / 3, 2, 4};
 constexpr int kLastZoomStep = std::size(kZoomFactors) - 1;
 
@@ -325,7 +326,7 @@ void RadarScanPage::onRadarFilterIconClicked(Node* sender) {
 }
 
 void RadarScanPage::onFilterBtnClicked(const SScale9ToggleButton& toggle) {
-    auto* icon = dynamic_cast<Sprite*>(toggle.childByTag(1));
+    auto* icon = dynamic_cast<Sprite*>(toggle.childByTag(kFilterIconTag));
     if (!icon) return;
     const char* prefix = kFilterPictures[toggle.tag() - kAllies];
     icon->setFrame(QylUtils::createIconSprite(ToggleStates::frameName(prefix, toggle.getToggleIndex())));

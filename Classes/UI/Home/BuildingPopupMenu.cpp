@@ -57,7 +57,7 @@ void restart(Node& node, Ref<Action> action) {
     node.runAction(std::move(action));
 }
 
-void slide(Node& button, float turn, float y, Ref<Action> fade) {
+void slide(Node& button, float turn, float y, const Ref<Action>& fade) {
     using namespace actions;
     restart(button, sequence(delay(turn * kStaggerSeconds),
                              parallel(easeIn(moveTo(kSlideSeconds, {button.position().x, y}), 2), fade)));

@@ -74,7 +74,10 @@ Node* loadLand() {
 // A flight's direction is the corner that it comes from: bit 0 for the right, bit 1 for the top.
 constexpr int kDirections = 4;
 
-Point cornerOf(int direction) { return {direction % 2 * kMapSize.width, direction / 2 * kMapSize.height}; }
+Point cornerOf(int direction) {
+    const int right = direction % 2, top = direction / 2;
+    return {right * kMapSize.width, top * kMapSize.height};
+}
 
 Sprite* createPlane(int direction) {
     constexpr float kAltitude = 200;

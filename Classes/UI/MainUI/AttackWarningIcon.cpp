@@ -29,7 +29,8 @@ Sprite* createPart(std::string_view part, size_t warnings) {
 Point randomSpot(float diameter) {
     const int side = static_cast<int>(diameter / std::sqrt(2.0f));
     if (side <= 0) return {};
-    const auto offset = [side] { return static_cast<float>(QylUtils::getRand() % side - side / 2); };
+    const int half = side / 2;
+    const auto offset = [side, half] { return static_cast<float>(QylUtils::getRand() % side - half); };
     return {offset(), offset()};
 }
 

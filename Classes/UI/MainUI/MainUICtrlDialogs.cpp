@@ -47,7 +47,7 @@ Ref<Action> resizeAtCenter(float scale) {
                              actions::moveTo(kTransitionTime, windowCenter()));
 }
 
-void runTagged(Node& node, ActionTag tag, Ref<Action> action) {
+void runTagged(Node& node, ActionTag tag, const Ref<Action>& action) {
     node.stopActionByTag(tag);
     action->setTag(tag);
     node.runAction(action);
@@ -134,7 +134,8 @@ void MainUICtrl::removeDialog(Cleanup cleanup) {
     if (currentDialog == leaving) currentDialog = nullptr;
 }
 
-void MainUICtrl::presentDialog(Ref<SDialog> dialog) {
+// By value: it is often `currentDialog` itself, and must outlive whatever entering the stage does to that.
+void MainUICtrl::presentDialog(Ref<SDialog> dialog) {  // NOLINT(performance-unnecessary-value-param)
     if (!dialog) return;
     currentDialog = dialog;
     currentDialogType = dialog->getDialogID();

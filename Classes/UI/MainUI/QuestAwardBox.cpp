@@ -36,7 +36,8 @@ void QuestAwardBox::iniQuestAwardItems(const MSG_RESP_TASKGAIN& gain) {
 }
 
 void QuestAwardBox::addQuestAwardItem(int index, int count, std::string_view icon) {
-    const Point place{index % kItemsPerRow * kItemWidth, -(index / kItemsPerRow) * kRowHeight};
+    const int row = index / kItemsPerRow, column = index % kItemsPerRow;
+    const Point place{column * kItemWidth, -row * kRowHeight};
     const auto add = [this](Node* node, Point position) {
         node->setAnchor({0, 0.5f});
         node->setPosition(position);

@@ -1,6 +1,5 @@
 #include "UI/MainUI/SBattleInstanceAwardBox.h"
 
-#include "Common/QylUtils.h"
 #include "Common/StringTools.h"
 #include "Common/Widgets/SScale9ButtonList.h"
 #include "SourceCtrl/SourceCtrl.h"
@@ -24,14 +23,6 @@ const PropertyMap& stageRow(Kind kind, int id) {
     return NULL_MAP;
 }
 
-std::vector<int> numbersIn(std::string_view list) {
-    std::vector<std::string> pieces;
-    QylUtils::split(list, ",", pieces);
-    std::vector<int> numbers;
-    for (const std::string& piece : pieces) numbers.push_back(StringTools::converStringToInt(piece));
-    return numbers;
-}
-
 }  // namespace
 
 SBattleInstanceAwardBox::SBattleInstanceAwardBox() : SharedBox("SBattleInstanceAwardBox.xml") {}
@@ -51,8 +42,8 @@ void SBattleInstanceAwardBox::show(Kind kind, int stageId) {
 
 void SBattleInstanceAwardBox::setInfo(Kind kind, int stageId) {
     const PropertyMap& stage = stageRow(kind, stageId);
-    const std::vector<int> items = numbersIn(stage.text("Treasure"));
-    std::vector<int> counts = numbersIn(stage.text("Number"));
+    const std::vector<int> items = StringTools::splitNumbers(stage.text("Treasure"), ",");
+    std::vector<int> counts = StringTools::splitNumbers(stage.text("Number"), ",");
     counts.resize(items.size(), 1);
 
     list_->removeAllButton();

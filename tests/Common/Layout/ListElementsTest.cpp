@@ -55,6 +55,7 @@ TEST_F(ListElementsTest, APopupOrAMenuSetsThePriorityOfItsOwnSubtreeOnly) {
                                                                         "test.xml", -75, &records);
     EXPECT_THAT(log.takeErrors(), testing::HasSubstr(R"(needs "Text")"));
     std::vector<int> priorities;
+    priorities.reserve(records.size());
     for (const NodeInfo& record : records) priorities.push_back(record.priority);
     EXPECT_EQ(priorities, (std::vector{-75, -127, -128, -79, -80, -200, -201, -76}));
     for (const int layer : {2, 4, 6, 7}) {

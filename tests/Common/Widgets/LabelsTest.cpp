@@ -12,9 +12,10 @@ using namespace engine;
 
 namespace {
 
-/// The labels below a node, in reading order.
+/// The labels below a node, in reading order. None below a node that is missing, so that the test fails, not crashes.
 std::vector<Label*> wordsOf(const Node* node) {
     std::vector<Label*> words;
+    if (!node) return words;
     for (Node* child : node->children()) {
         if (auto* word = dynamic_cast<Label*>(child)) words.push_back(word);
         std::ranges::copy(wordsOf(child), std::back_inserter(words));

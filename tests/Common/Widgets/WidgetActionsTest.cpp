@@ -54,7 +54,8 @@ TEST_F(WidgetActionsTest, TilesTurnOnInTheOrderOfTheirSeed) {
         const Screen screen = look();
         std::string tiles;
         for (int i = 0; i < kColumns * kRows; ++i) {
-            tiles += screen.at(i / kRows * 120 + 60, i % kRows * 160 + 80) == kRed ? '#' : '.';
+            const int column = i / kRows, row = i % kRows;
+            tiles += screen.at(column * 120 + 60, row * 160 + 80) == kRed ? '#' : '.';
         }
         return tiles;
     };

@@ -71,6 +71,7 @@ protected:
     /// These fleets, of hull 0, at home.
     void stationAtHome(const std::vector<int>& ids) {
         std::vector<Fleet> fleets;
+        fleets.reserve(ids.size());
         for (const int id : ids) fleets.push_back({id, 0, 0, 2});
         receive(fleetsMessage(1336, fleets).i16(6, 2).i32(8, 900));
     }
@@ -82,6 +83,7 @@ protected:
     static Point cell(int x, int y) { return spaceCellToMap({x, y}, kTile); }
     static std::vector<int> idsOf(const std::vector<Ref<ShipTeam>>& teams) {
         std::vector<int> ids;
+        ids.reserve(teams.size());
         for (const auto& team : teams) ids.push_back(team->fleetId());
         return ids;
     }

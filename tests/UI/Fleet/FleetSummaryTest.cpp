@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "Ctrl/ShipDesign.h"
 #include "UI/Fleet/ForceUIHelpers.h"
 
 using testing::ElementsAre;

@@ -12,7 +12,6 @@
 #include "tests/support/game/StateTest.h"
 
 using namespace engine;
-using testing::ElementsAre;
 
 namespace {
 

@@ -27,7 +27,7 @@ protected:
     }
 
     /// Lists the buildings, and stands them on the stage with their pictures loaded.
-    std::vector<QenBuild*> stand(std::vector<QenBuild::Record> records) {
+    std::vector<QenBuild*> stand(const std::vector<QenBuild::Record>& records) {
         MSG_RESP_BUILDINFO list{};
         for (QenBuild::Record record : records) {
             record.index = list.count;

@@ -220,6 +220,8 @@ TEST_F(ActionsTest, FlipsAndATintShowOnAnAnimatedSprite) {
 }
 
 TEST_F(ActionsTest, ACallbackMayStopAndStartOtherActions) {
+    // The analyzer reads the callback's test for a dead target as a sign that the fixture's node may be null.
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     node->runAction(call(node.get(), [&] {
         node->stopAllActions();
         for (int i = 0; i < 100; ++i) node->runAction(moveBy(0, {1, 0}));
@@ -293,6 +295,8 @@ TEST_F(ActionsTest, ProgressActionsFillATimer) {
 
 TEST_F(ActionsTest, ASteadyFrameAllocatesNothing) {
     int rounds = 0;
+    // The analyzer reads the callback's test for a dead target as a sign that the fixture's node may be null.
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     node->runAction(repeatForever(sequence(easeOut(moveBy(0.1f, {5, 0}), 2),
                                            parallel(fadeIn(0.1f), animate({solidFrame({1, 1})}, 0.1f)),
                                            call(node.get(), [&] { ++rounds; }))));

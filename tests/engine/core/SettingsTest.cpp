@@ -42,7 +42,7 @@ TEST_F(SettingsTest, EveryKindAndEveryByteSurvivesARestart) {
 TEST_F(SettingsTest, OnlyAbandonedDraftsAreClearedAtTheStart) {
     namespace fs = std::filesystem;
     const auto leave = [&](std::string_view ending, int hoursAgo) {
-        const std::string path = folder.write(concat(Settings::kFileName, ending), "end\n");
+        std::string path = folder.write(concat(Settings::kFileName, ending), "end\n");
         fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
         return path;
     };
@@ -81,10 +81,12 @@ TEST_F(SettingsTest, AnUnwritableFolderKeepsValuesForTheRun) {
 }
 
 TEST_F(SettingsTest, ThreadsLoseNoneOfEachOthersChanges) {
+    constexpr int kThreads = 8;
     std::vector<std::jthread> threads;
-    for (int i = 0; i < 8; ++i) threads.emplace_back([this, i] { store.setInt(concat(i), i); });
+    threads.reserve(kThreads);
+    for (int i = 0; i < kThreads; ++i) threads.emplace_back([this, i] { store.setInt(concat(i), i); });
     threads.clear();
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(Settings().getInt(concat(i), -1), i);
+    for (int i = 0; i < kThreads; ++i) EXPECT_EQ(Settings().getInt(concat(i), -1), i);
 }
 
 TEST_F(SettingsTest, AKillDuringWritesLeavesAWholeFile) {

@@ -8,8 +8,9 @@ namespace {
 class TouchTest : public InputTest {
 protected:
     /// Reports those fingers together, and gives what was heard.
-    std::string send(TouchPhase phase, std::vector<int> ids = {0}) {
+    std::string send(TouchPhase phase, const std::vector<int>& ids = {0}) {
         std::vector<TouchDispatcher::Contact> contacts;
+        contacts.reserve(ids.size());
         for (const int id : ids) contacts.push_back({id, {10, 10}});
         touches().dispatch(phase, contacts);
         return heard();

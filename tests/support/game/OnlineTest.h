@@ -32,10 +32,7 @@ protected:
     /// Waits for the oldest request of that kind that has not been taken.
     template <class Request>
     Request next() {
-        std::optional<Request> request;
-        waitUntil([&] { return (request = server.next<Request>()).has_value(); },
-                  engine::concat("request ", Request::kId));
-        return *request;
+        return waitForRequest<Request>(server);
     }
     /// Each settles, then takes what the server has received.
     std::vector<Wire> sent();

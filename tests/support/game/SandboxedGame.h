@@ -2,7 +2,6 @@
 
 #include "desktop/DesktopPlatform.h"
 #include "engine/core/Geometry.h"
-#include "engine/core/Strings.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/game/Settler.h"
 
@@ -39,10 +38,7 @@ public:
     /// Waits for the oldest request of that kind that has not been taken.
     template <class Request>
     Request next() {
-        std::optional<Request> request;
-        waitUntil([&] { return (request = server.next<Request>()).has_value(); },
-                  engine::concat("request ", Request::kId));
-        return *request;
+        return waitForRequest<Request>(server);
     }
     /// Settles, then takes what the server has received.
     std::vector<int> sentIds();

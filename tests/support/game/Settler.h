@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Clock.h"
+#include "engine/core/Strings.h"
 #include "sandbox/Server.h"
 
 /// One frame of that length on the frozen clock, without drawing.
@@ -8,6 +11,14 @@ void runFrame(engine::clock::Duration length = {});
 
 /// Runs frames, in which no time passes, until the condition holds. Throws when it never does.
 void waitUntil(const std::function<bool()>& condition, std::string_view what = "a condition");
+
+/// Waits for the oldest request of that kind that the server has received and nobody has taken.
+template <class Request>
+Request waitForRequest(sandbox::Server& server) {
+    std::optional<Request> request;
+    waitUntil([&] { return (request = server.next<Request>()).has_value(); }, engine::concat("request ", Request::kId));
+    return *request;
+}
 
 /// Finds out, by echoes, when client and sandbox have nothing more to say to each other.
 class Settler : public engine::Object {
