@@ -23,9 +23,11 @@
 #include "App/GameApplication.h"
 #include "App/MainViewCtrl.h"
 #include "Common/LocalizedString.h"
+#include "UI/MainUI/SCommonMsgBox.h"
 #include "engine/core/Random.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/input/TextInput.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
 #include "tests/monkey/Saboteur.h"
@@ -50,6 +52,7 @@ namespace {
 /// after half a minute by itself.
 constexpr auto kLongestStep = 90s;
 constexpr size_t kLogLinesShown = 80;
+constexpr Size kWindow{480, 320};
 
 struct Options {
     uint64_t seed = 1;
@@ -106,6 +109,8 @@ int64_t nowInMilliseconds() {
 }
 
 void writeStepsAndDie(int signal) {
+    constexpr std::string_view kHeading = "FAILED: the game crashed\n";
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, kHeading.data(), kHeading.size());
     steps.writeOut();
     std::signal(signal, SIG_DFL);
     std::raise(signal);
@@ -166,6 +171,8 @@ public:
 private:
     void step(int number);
     void tapControl();
+    /// Two fingers at once, or one finger twice within a frame.
+    void tapTwice();
     void drag();
     void typeText();
     void pinch();
@@ -199,6 +206,8 @@ private:
 
 int Monkey::play() {
     random::seed(static_cast<uint32_t>(options_.seed));
+    // Drawing in software is most of the time taken, and the design area is the same in a smaller window.
+    game_.windowSize = kWindow;
     game_.start();
     // The words of the buttons that would end the game, which the player never taps.
     quitWords_ = {LocalizedString("QuiteGameText2"), LocalizedString("Exit")};
@@ -246,7 +255,8 @@ void Monkey::step(int number) {
     if (options_.hostile) {
         if (std::string harm = saboteur_->act(chance_); !harm.empty()) steps.add(concat(number, " the sandbox ", harm));
     }
-    if (Sight().shows(quitQuestion_)) {
+    const SCommonMsgBox* box = SCommonMsgBox::existing();
+    if (box && box->isRunning() && box->isOpen() && box->message() == quitQuestion_) {
         steps.add(concat(number, " declines to quit"));
         return player_.tapAt(Sight().find(stay_).value());
     }
@@ -258,6 +268,8 @@ void Monkey::step(int number) {
         const Point place = anywhere();
         steps.add(concat(number, " tap ", describe(place)));
         player_.tapAt(place);
+    } else if (roll < 60) {
+        tapTwice();
     } else if (roll < 66) {
         drag();
     } else if (roll < 74) {
@@ -302,6 +314,26 @@ void Monkey::tapControl() {
     ++tapped_[chosen.name];
     steps.add(concat(stepNumber.load(), " tap ", chosen.name, " at ", describe(chosen.place)));
     player_.tapAt(chosen.place);
+}
+
+void Monkey::tapTwice() {
+    const std::vector<Control> controls = controlsOnScreen();
+    const auto somewhere = [&] { return controls.empty() ? anywhere() : oneOf(chance_, controls).place; };
+    const Point first = somewhere(), second = somewhere();
+    if (between(chance_, 0, 1) == 0) {
+        steps.add(concat(stepNumber.load(), " two fingers tap ", describe(first), " and ", describe(second)));
+        touches().dispatch(TouchPhase::Began, first, 0);
+        touches().dispatch(TouchPhase::Began, second, 1);
+        touches().dispatch(TouchPhase::Ended, first, 0);
+        player_.release(second, 1);
+    } else {
+        steps.add(concat(stepNumber.load(), " taps ", describe(first), " twice in a frame"));
+        for (int time = 0; time < 2; ++time) {
+            touches().dispatch(TouchPhase::Began, first);
+            touches().dispatch(TouchPhase::Ended, first);
+        }
+        player_.frames();
+    }
 }
 
 void Monkey::drag() {

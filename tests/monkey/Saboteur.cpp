@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr double kRates[] = {0, 0, 0.01, 0.05, 0.2, 0.5};
+constexpr double kRates[] = {0, 0.02, 0.1, 0.3, 0.6};
 constexpr const char* kHarmNames[] = {"truncated", "corrupted", "repeated", "delayed", "withheld"};
 
 template <class T>
