@@ -401,11 +401,13 @@ void Monkey::noteScreen() {
 
 std::optional<std::string> Monkey::trouble() {
     std::string errors = log_.takeErrors();
-    std::vector<std::string> complaints = game_.server.takeComplaints();
+    const std::vector<std::string> complaints = game_.server.takeComplaints();
+    const std::vector<std::string> pages = std::exchange(game_.server.web()->unanswered, {});
     if (!errors.empty()) ++errorsSeen_;
-    if (options_.hostile || (errors.empty() && complaints.empty())) return std::nullopt;
+    if (options_.hostile || (errors.empty() && complaints.empty() && pages.empty())) return std::nullopt;
+    std::string problem = pages.empty() ? "" : concat("the sandbox has no page for ", pages.front(), '\n');
     // A complaint is also an error line.
-    return concat("the game's log has errors:\n", errors);
+    return problem + concat("the game's log has errors:\n", errors);
 }
 
 void Monkey::fail(std::string_view why) {
