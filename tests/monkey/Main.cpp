@@ -53,6 +53,7 @@ namespace {
 constexpr auto kLongestStep = 90s;
 constexpr size_t kLogLinesShown = 80;
 constexpr Size kWindow{480, 320};
+constexpr size_t kErrorLinesKept = 30;
 
 struct Options {
     uint64_t seed = 1;
@@ -202,6 +203,7 @@ private:
     std::map<std::string, int> dialogs_;
     std::set<int> views_;
     int errorsSeen_ = 0;
+    std::set<std::string> errorLines_;  ///< the first few kinds, for the summary
 };
 
 int Monkey::play() {
@@ -404,6 +406,11 @@ std::optional<std::string> Monkey::trouble() {
     const std::vector<std::string> complaints = game_.server.takeComplaints();
     const std::vector<std::string> pages = std::exchange(game_.server.web()->unanswered, {});
     if (!errors.empty()) ++errorsSeen_;
+    for (size_t at = 0; at < errors.size() && errorLines_.size() < kErrorLinesKept;) {
+        const size_t end = std::min(errors.find('\n', at), errors.size());
+        errorLines_.insert(errors.substr(at, std::min<size_t>(end - at, 160)));
+        at = end + 1;
+    }
     if (options_.hostile || (errors.empty() && complaints.empty() && pages.empty())) return std::nullopt;
     std::string problem = pages.empty() ? "" : concat("the sandbox has no page for ", pages.front(), '\n');
     // A complaint is also an error line.
@@ -433,6 +440,7 @@ void Monkey::printSummary() const {
               << " steps passed.\n";
     if (saboteur_) std::cout << "The sandbox: " << saboteur_->tally() << ".\n";
     if (errorsSeen_ > 0) std::cout << "Steps after which the log had errors: " << errorsSeen_ << ".\n";
+    for (const std::string& line : errorLines_) std::cout << "  " << line << '\n';
     std::cout << "Views reached:";
     for (const int view : views_) std::cout << ' ' << view;
     std::cout << "\nDialogs reached:\n";

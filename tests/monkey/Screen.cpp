@@ -87,10 +87,14 @@ std::vector<Control> controlsOnScreen() {
         const auto place = placeOf(*node);
         if (!place) continue;
         const auto [host, layout] = layoutAbove(*node);
-        std::string words = wordsIn(*node);
+        const bool takesText = dynamic_cast<const CursorTextField*>(node) != nullptr;
+        // What a field holds, and numbers such as counts and times, change while the control stays.
+        const std::string words = takesText ? "" : wordsIn(*node);
+        const bool wordsName =
+            !words.empty() && std::ranges::none_of(words, [](unsigned char c) { return std::isdigit(c) != 0; });
         std::string name = concat(host ? host->layoutName() : "", host ? " " : "", kindOf(*node), ' ',
-                                  words.empty() ? placeInLayout(*node, layout) : concat('"', words, '"'));
-        controls.push_back({std::move(name), *place, dynamic_cast<const CursorTextField*>(node) != nullptr});
+                                  wordsName ? concat('"', words, '"') : placeInLayout(*node, layout));
+        controls.push_back({std::move(name), *place, takesText});
     }
     return controls;
 }
