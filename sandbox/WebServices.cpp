@@ -220,6 +220,7 @@ WebServices::WebServices(uint16_t port, Accounts& accounts, std::recursive_mutex
         } else if (const auto json = Call{request, settings_, accounts}.answer()) {
             response.set_content(json->text(), "application/json");
         } else {
+            settings_.unanswered.push_back(request.path);
             response.status = 404;
             response.set_content("The sandbox has no such page.", "text/plain");
         }

@@ -31,6 +31,8 @@ struct WebSettings {
     std::map<std::string, std::string> files;
     /// The paths that have been asked for, without their queries, which hold secrets.
     std::vector<std::string> requested;
+    /// Those of them that had no page, which were answered 404.
+    std::vector<std::string> unanswered;
 };
 
 /// The configuration service, the account service and a file server, under one address.

@@ -67,6 +67,7 @@ TEST_F(SandboxWeb, ServesFilesWithTheirLength) {
     EXPECT_EQ(client.Head("/update/ship/1.png")->get_header_value("Content-Length"), "3");
     EXPECT_EQ(client.Get("/update/ship/1.png")->body, bytes);
     EXPECT_EQ(client.Get("/update/ship/2.png")->status, 404);
+    EXPECT_THAT(server.web()->unanswered, testing::ElementsAre("/update/ship/2.png"));
 }
 
 TEST_F(SandboxWeb, AGuestSignsInBindsAndComesBackByName) {
