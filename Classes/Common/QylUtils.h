@@ -73,7 +73,7 @@ public:
     static engine::Point getPosByRel(engine::Point base, engine::Point rel, engine::Size ref);
     /// Stops the node's actions and moves it from one place to the other.
     static void DoMoveAction(engine::Point from, engine::Point to, engine::Node* node, float seconds,
-                             engine::Callback<> endCall = {});
+                             const engine::Callback<>& endCall = {});
 
     // Effects. The frames of "boom" are "boom_01.png", "boom_02.png" and so on.
 
@@ -86,7 +86,7 @@ public:
     /// Plays the effect once and gives the seconds until it ends. It then removes itself, unless it
     /// was handed out through `effectOut`. Without a node or a row the result is 0 and nothing is called.
     static float animateAtNode(AnimateType type, float startDelay, engine::Node* node, engine::Point point,
-                               engine::Callback<> endCall = {}, bool flipX = false, bool flipY = false,
+                               const engine::Callback<>& endCall = {}, bool flipX = false, bool flipY = false,
                                engine::Weak<BaseAnimate>* effectOut = nullptr);
     /// Plays the effect until it is removed. Null without a node or a row.
     static BaseAnimate* animateAtNodeRepeat(AnimateType type, engine::Node* node, engine::Point point);

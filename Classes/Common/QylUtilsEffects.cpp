@@ -61,7 +61,7 @@ Ref<Action> QylUtils::animateWithPrefixAndDelay(std::string_view prefix, int cou
     return actions::animate(std::move(frames), secondsPerFrame, loops);
 }
 
-float QylUtils::animateAtNode(AnimateType type, float startDelay, Node* node, Point point, Callback<> endCall,
+float QylUtils::animateAtNode(AnimateType type, float startDelay, Node* node, Point point, const Callback<>& endCall,
                               bool flipX, bool flipY, Weak<BaseAnimate>* effectOut) {
     const auto effect = addEffect(type, node, point, kEffectZOrder);
     if (!effect) return 0;
@@ -69,9 +69,9 @@ float QylUtils::animateAtNode(AnimateType type, float startDelay, Node* node, Po
     effect->sprite->setFlippedX(flipX);
     effect->sprite->setFlippedY(flipY);
     // Without frames it still takes its time, which callers have planned with.
-    effect->sprite->runAction(
-        actions::sequence(actions::delay(startDelay), effect->pass ? effect->pass : actions::delay(effect->seconds),
-                          effectOut ? nullptr : actions::removeSelf(), actions::call(std::move(endCall))));
+    effect->sprite->runAction(actions::sequence(actions::delay(startDelay),
+                                                effect->pass ? effect->pass : actions::delay(effect->seconds),
+                                                effectOut ? nullptr : actions::removeSelf(), actions::call(endCall)));
     return effect->seconds + startDelay;
 }
 

@@ -152,9 +152,9 @@ Point QylUtils::getPosByRel(Point base, Point rel, Size ref) {
     return {getPosXByRel(base.x, rel.x, ref.width), getPosYByRel(base.y, rel.y, ref.height)};
 }
 
-void QylUtils::DoMoveAction(Point from, Point to, Node* node, float seconds, Callback<> endCall) {
+void QylUtils::DoMoveAction(Point from, Point to, Node* node, float seconds, const Callback<>& endCall) {
     if (!node) return;
     node->stopAllActions();
     node->setPosition(from);
-    node->runAction(actions::sequence(actions::moveBy(seconds, to - from), actions::call(std::move(endCall))));
+    node->runAction(actions::sequence(actions::moveBy(seconds, to - from), actions::call(endCall)));
 }

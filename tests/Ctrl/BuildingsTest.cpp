@@ -86,7 +86,7 @@ TEST_F(BuildingsTest, AnotherPlanetChangesTheListButNotTheTallies) {
 }
 
 TEST_F(BuildingsTest, TechnologiesChangePricesLimitsAndParts) {
-    const auto table = [](std::string rows) { return "<T>" + rows + "</T>"; };
+    const auto table = [](const std::string& rows) { return "<T>" + rows + "</T>"; };
     const auto tech = [](int id, const char* effects) {
         return engine::concat("<R GroupID='", id, "'><L GroupLV='1' ", effects, "/></R>");
     };

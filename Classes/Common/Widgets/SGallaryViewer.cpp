@@ -33,7 +33,9 @@ void SGallaryViewer::arrange(TableView*) {
         const auto x = static_cast<int64_t>(contentOffset().x + cellSize().width * static_cast<float>(i));
         const int64_t distance = std::abs(x - center);
         cells_[i]->setZOrder(kFrontZOrder - static_cast<int>(distance / kPointsPerZOrder));
-        cells_[i]->setPositionY(static_cast<float>(distance * distance / kCurveFlatness));
+        // The curve drops in whole points.
+        const int64_t drop = distance * distance / kCurveFlatness;
+        cells_[i]->setPositionY(static_cast<float>(drop));
         if (cells_[i]->zOrder() > cells_[front]->zOrder()) front = i;
     }
     const auto old = static_cast<size_t>(selection_);

@@ -29,7 +29,7 @@ BuildInfoUI::BuildInfoUI() : SDialogBase("BuildInfoUI.xml", kDialogPriority, tru
 
 BuildInfoUI::~BuildInfoUI() = default;
 
-void BuildInfoUI::show(BuildCategory category, std::string title) {
+void BuildInfoUI::show(BuildCategory category, const std::string& title) {
     MainUICtrl& hud = *MainUICtrl::shareMainUICtrl();
     hud.changeDialog(DLG_BuildInfoUI);
     if (auto* dialog = hud.currentDialogAs<BuildInfoUI>()) dialog->setInfo(category, title);

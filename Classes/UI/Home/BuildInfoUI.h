@@ -16,7 +16,7 @@ public:
     ~BuildInfoUI() override;
 
     /// Takes the place of the current dialog, to which the back button leads.
-    static void show(BuildCategory category, std::string title);
+    static void show(BuildCategory category, const std::string& title);
     void setInfo(BuildCategory category, std::string_view title);
 
     void onEnter() override;
