@@ -32,10 +32,17 @@ using namespace engine;
 
 namespace {
 
-/// Enough to tell a level from a slope: growth by a round shows between the second round and the last.
-constexpr int kRoundsUnderCTest = 5;
 /// What the rounds after the second may add to the peak: the test's own log of them, and no leak.
 constexpr size_t kMostPeakGrowthKiB = 2 * 1024;
+// Enough to tell a level from a slope: growth by a round shows between the second round and the last. The
+// sanitizers are slow, and hold freed memory back for a while, so that there the peak tells of no leak.
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr int kRoundsUnderCTest = 3;
+constexpr bool kPeakTellsOfLeaks = false;
+#else
+constexpr int kRoundsUnderCTest = 5;
+constexpr bool kPeakTellsOfLeaks = true;
+#endif
 constexpr std::string_view kPeakWord = "peak KiB: ";
 
 ptrdiff_t entriesIn(const char* folder) { return std::distance(std::filesystem::directory_iterator(folder), {}); }
@@ -187,7 +194,7 @@ TEST_F(LongPlayJourney, RoundsOfEveryViewAndDialogLeaveNothingBehindAndStayInMem
     const size_t barePeak = std::stoul(output.substr(place + kPeakWord.size()));
     std::cout << "After " << rounds << " rounds: " << first << "; peak " << peak / 1024 << " MiB, after two rounds "
               << secondPeak / 1024 << " MiB, a bare window's " << barePeak / 1024 << " MiB\n";
-    EXPECT_LE(peak, secondPeak + kMostPeakGrowthKiB);
+    if (kPeakTellsOfLeaks) EXPECT_LE(peak, secondPeak + kMostPeakGrowthKiB);
 }
 
 TEST_F(LongPlayJourney, TheLoadingScreensPicturesGoOnceItHas) {
