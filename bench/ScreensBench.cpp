@@ -4,10 +4,13 @@
 //
 // `home`: the established player's home, with every kind of building standing at its highest drawn level.
 // `galaxy`: the galaxy map under a finger that keeps dragging it across areas, so that cells are refilled.
+// `opening/<dialog>`: the frame in which a dialog that was opened and closed before opens again over the home
+// planet, against three idle frames of the same home. A ratio above 1 is a second opening that the player feels.
 
 #include <GLES2/gl2.h>
 
 #include "App/MainViewCtrl.h"
+#include "Common/Layout/Area.h"
 #include "Net/Records/Galaxy.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Galaxy/GalaxyCtrl.h"
@@ -203,6 +206,48 @@ void galaxyOurs(benchmark::State& state) {
     if (framesWithoutRefill > kMostFramesWithoutRefill) failBenchmark(state, "The drag asks for no new areas");
 }
 
+/// The dialogs that the areas register, which they do again when the game starts.
+std::vector<DialogType> registeredDialogs() {
+    RegisterCustomControl();
+    std::vector<DialogType> types;
+    for (int type = DLG_BuildUI; type <= DLG_DaySignBonusUI; ++type) {
+        if (DialogFactory::shareFactory()->hasClass(DialogType(type))) types.push_back(DialogType(type));
+    }
+    UnRegisterCustomControl();
+    return types;
+}
+
+void openingOurs(benchmark::State& state) {
+    Game& game = Game::shared();
+    game.show(MAINVIEW_Home);
+    MainUICtrl& hud = *MainUICtrl::shareMainUICtrl();
+    const auto type = DialogType(state.range(0));
+    constexpr int kFramesToOpen = 15;
+    hud.showDialog(type);
+    game.frames(kFramesToOpen);
+    hud.hideDialog();
+    game.frame();
+    bool opened = true;
+    for (auto _ : state) {
+        hud.showDialog(type);
+        game.frame();
+        state.PauseTiming();
+        opened = opened && hud.getCurrentDialogID() == type;
+        hud.hideDialog();
+        game.frame();
+        state.ResumeTiming();
+    }
+    game.park();
+    if (!opened) failBenchmark(state, "The dialog does not open");
+}
+
+void threeIdleFrames(benchmark::State& state) {
+    Game& game = Game::shared();
+    game.show(MAINVIEW_Home);
+    for (auto _ : state) game.frames(3);
+    game.park();
+}
+
 /// Three full-window pictures, each half see-through, blended over one another with a draw call apiece.
 class Layers {
 public:
@@ -264,6 +309,12 @@ const RegisterLast registration([] {
         {"home/ours", homeOurs}, {"home/floor", layers}, {"galaxy/ours", galaxyOurs}, {"galaxy/floor", layers}};
     for (const auto& [name, run] : runs) {
         benchmark::RegisterBenchmark(name, run)->UseRealTime()->Unit(benchmark::kMillisecond);
+    }
+    const std::vector<DialogType> dialogs = registeredDialogs();
+    for (const auto& [name, run] :
+         {std::pair<const char*, Run>("opening/ours", openingOurs), {"opening/threeIdleFrames", threeIdleFrames}}) {
+        auto* benchmark = benchmark::RegisterBenchmark(name, run)->UseRealTime()->Unit(benchmark::kMillisecond);
+        for (const DialogType type : dialogs) benchmark->Arg(type);
     }
 });
 

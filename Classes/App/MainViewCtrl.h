@@ -92,7 +92,9 @@ private:
     void onFinishLoadingAnimate();
     void onFinishedLoading(float) { setLoadingStep(LoadingStep::AnimationFinished); }
     void endLoadingIfComplete();
-    void closeSignInScreens(float) { onDestroyLoginAndSignUp(); }
+    void closeSignInScreens(float);
+    /// Lets go of the pictures that only the loading and sign-in screens showed, once those have gone.
+    void releaseLoadingPictures(float);
 
     void showMaintainDialog(float);
     void showUpdateVersionDialog(float);

@@ -220,6 +220,14 @@ void MainViewCtrl::setLoadingFinish() { setLoadingStep(LoadingStep::DataComplete
 
 void MainViewCtrl::onFinishLoadingAnimate() { scheduleOnce(&MainViewCtrl::onFinishedLoading, kFinishDelay); }
 
+void MainViewCtrl::closeSignInScreens(float) {
+    onDestroyLoginAndSignUp();
+    // The screens live to the end of this frame. Their large pictures would stay in the cache until the next loading.
+    if (!splash_) scheduleOnce(&MainViewCtrl::releaseLoadingPictures, 0);
+}
+
+void MainViewCtrl::releaseLoadingPictures(float) { textures().removeUnused(); }
+
 void MainViewCtrl::endLoadingIfComplete() {
     if (!dataComplete_ || !animationFinished_) return;
     scheduleOnce(&MainViewCtrl::closeSignInScreens, 0);

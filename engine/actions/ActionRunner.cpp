@@ -42,6 +42,10 @@ size_t ActionRunner::count(const Node& node) const {
     return std::count_if(runs_.begin(), runs_.end(), [&](const Run& run) { return run.action && run.node == &node; });
 }
 
+size_t ActionRunner::runCount() const {
+    return std::count_if(runs_.begin(), runs_.end(), [](const Run& run) { return run.action && run.node; });
+}
+
 void ActionRunner::update(float seconds) {
     for (size_t i = 0, count = runs_.size(); i < count; ++i) {
         const Ref<Node> node = runs_[i].node.get();

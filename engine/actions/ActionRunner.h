@@ -16,6 +16,8 @@ public:
     /// The oldest of the node's actions with that tag.
     Action* find(const Node& node, int tag) const;
     size_t count(const Node& node) const;
+    /// The actions that are running, of all nodes.
+    size_t runCount() const;
 
     void update(float seconds);
 

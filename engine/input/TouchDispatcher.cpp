@@ -35,6 +35,10 @@ void TouchDispatcher::add(Object* owner, TouchListener* listener, TouchMode mode
     registrations_.insert(place, registration);
 }
 
+size_t TouchDispatcher::listenerCount() const {
+    return std::ranges::count_if(registrations_, [](const auto& registration) { return bool(registration->owner); });
+}
+
 void TouchDispatcher::remove(const TouchListener* listener) {
     if (Registration* registration = find(listener)) registration->owner = nullptr;
 }

@@ -39,6 +39,8 @@ public:
     /// Nothing when the listener is not registered.
     std::optional<int> priorityOf(const TouchListener* listener) const;
     void setPriority(const TouchListener* listener, int priority);
+    /// The listeners that are registered and alive.
+    size_t listenerCount() const;
 
     /// Where the platform, or a test, reports fingers.
     void dispatch(TouchPhase phase, std::span<const Contact> contacts);

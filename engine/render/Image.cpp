@@ -35,11 +35,15 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     const std::scoped_lock locked(surfaces);
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1), SDL_FreeSurface);
     if (!decoded) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return std::nullopt;
-    Image image(rgba->w, rgba->h);
-    SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
-                      image.pixels.data(), rgba->w * int(sizeof(Rgba)));
+    // Straight into the image's own pixels: a picture can be larger than all the rest of a screen together.
+    Image image(decoded->w, decoded->h);
+    const Surface target(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                                            image.width * int(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32),
+                         SDL_FreeSurface);
+    if (!target || SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE) != 0 ||
+        SDL_BlitSurface(decoded.get(), nullptr, target.get(), nullptr) != 0) {
+        return std::nullopt;
+    }
     return image;
 }
 

@@ -79,6 +79,15 @@ TEST_F(ArtBuild, NeighboursNeverTouchInTheSmallestSheet) {
     }
 }
 
+TEST_F(ArtBuild, ASheetEndsWhereItsLastPictureDoes) {
+    art(picture("strip", "<rect width='28' height='6' fill='red'/>", 28) + picture("dot", flood("blue"), 4));
+    ASSERT_EQ(run(), "");
+    const Box strip = frame("strip.png"), dot = frame("dot.png");
+    const Bitmap sheet = image("UI.png");
+    EXPECT_EQ(std::max(strip.x + strip.width, dot.x + dot.width) + 2, sheet.width);
+    EXPECT_EQ(std::max(strip.y + strip.height, dot.y + dot.height) + 2, sheet.height);
+}
+
 TEST_F(ArtBuild, WritesLooseImagesWholeAndEverySheet) {
     art(picture("big", "", 50, "folder='building' preload='true'") + picture("top", flood("red"), 8, "folder=''"));
     ASSERT_EQ(run(), "");

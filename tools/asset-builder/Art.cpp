@@ -44,7 +44,7 @@ void checkNames(const std::vector<Picture>& pictures) {
 void buildSheet(Build& build, const std::string& name, const std::vector<Picture>& pictures,
                 const std::vector<std::string>& images) {
     std::vector<size_t> members;
-    std::string key = "sheet 1 " + name;
+    std::string key = "sheet 2 " + name;
     for (size_t i = 0; i < pictures.size(); ++i) {
         if (pictures[i].sheet != name) continue;
         members.push_back(i);

@@ -13,7 +13,9 @@ namespace {
 constexpr int kBorder = 2;
 constexpr int kSmallestSheet = 4;
 
-/// Places the rectangles in the smallest sheet that holds them, of sides that are powers of two. Empty if none does.
+/// Places the rectangles in the smallest sheet that holds them, of sides that are powers of two, and cuts away what
+/// they leave empty at the right and the bottom: a texture needs no such sides, and memory holds every texel. Empty
+/// if none does.
 Bitmap place(std::vector<stbrp_rect>& rects) {
     if (rects.empty()) return {kSmallestSheet, kSmallestSheet / 2};
     std::vector<stbrp_node> nodes(kLargestSheet);
@@ -21,7 +23,13 @@ Bitmap place(std::vector<stbrp_rect>& rects) {
         for (const auto& [across, down] : {std::pair{width, width / 2}, {width / 2, width}, {width, width}}) {
             stbrp_context packer;
             stbrp_init_target(&packer, across, down, nodes.data(), kLargestSheet);
-            if (stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size()))) return {across, down};
+            if (!stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size()))) continue;
+            int right = 0, bottom = 0;
+            for (const stbrp_rect& rect : rects) {
+                right = std::max(right, rect.x + rect.w);
+                bottom = std::max(bottom, rect.y + rect.h);
+            }
+            return {right, bottom};
         }
     }
     return {};

@@ -6,7 +6,7 @@
 
 namespace {
 
-bool hasClass(DialogType type) {
+bool canHaveClass(DialogType type) {
     return type >= DLG_BuildUI && type <= DLG_DaySignBonusUI && type != DLG_ComposeEmail && type != DLG_Reserved10 &&
            type != DLG_Reserved47 && type != DLG_Reserved57;
 }
@@ -18,7 +18,7 @@ bool isKept(DialogType type) {
 }  // namespace
 
 SDialogBase* DialogFactory::getDialog(DialogType type, bool reuse) {
-    if (!hasClass(type)) return nullptr;
+    if (!canHaveClass(type)) return nullptr;
     Slot& slot = slots_[type];
     if (slot.kept && reuse) return slot.kept;
     slot.kept = nullptr;
@@ -36,5 +36,7 @@ SDialogBase* DialogFactory::getDialog(DialogType type, bool reuse) {
 }
 
 void DialogFactory::setClass(DialogType type, Construct construct) {
-    if (hasClass(type)) slots_[type] = {construct, nullptr};
+    if (canHaveClass(type)) slots_[type] = {construct, nullptr};
 }
+
+bool DialogFactory::hasClass(DialogType type) const { return canHaveClass(type) && slots_[type].construct; }

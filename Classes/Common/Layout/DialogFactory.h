@@ -19,6 +19,9 @@ public:
     /// kept, and handed out again if `reuse` is set; any other is new and pooled.
     SDialogBase* getDialog(DialogType type, bool reuse);
 
+    /// Whether a class has been registered for the type.
+    bool hasClass(DialogType type) const;
+
     /// Null takes the class away. Either way a kept dialog of the type is dropped.
     void setClass(DialogType type, Construct construct);
 
