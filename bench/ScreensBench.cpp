@@ -228,7 +228,7 @@ void openingOurs(benchmark::State& state) {
     hud.hideDialog();
     game.frame();
     bool opened = true;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop is how a benchmark counts
         hud.showDialog(type);
         game.frame();
         state.PauseTiming();
@@ -244,7 +244,9 @@ void openingOurs(benchmark::State& state) {
 void threeIdleFrames(benchmark::State& state) {
     Game& game = Game::shared();
     game.show(MAINVIEW_Home);
-    for (auto _ : state) game.frames(3);
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop is how a benchmark counts
+        game.frames(3);
+    }
     game.park();
 }
 
