@@ -13,10 +13,13 @@ namespace desktop {
 namespace {
 
 constexpr std::string_view kDeviceIdKey = "DeviceId";
-constexpr int kProviderUnavailable = 1;
 
-void failSignIn(LoginType provider) {
-    engine::scheduler().post([provider] { providerSignInFailed(provider, kProviderUnavailable); });
+/// The player asked for a sign-in that this host cannot give. Nothing was tried, so nothing failed: it ends as a
+/// sign-in that the player backed out of, which leads back to the login screen rather than to a network error.
+void declineSignIn(LoginType provider) {
+    engine::log::info(provider == LoginType::Google ? "Google" : "Facebook",
+                      " sign-in is not available on the desktop: sign in as a guest or with a name and a password");
+    engine::scheduler().post([provider] { providerSignInFailed(provider, kSignInCancelled); });
 }
 
 void failBinding(int code) {
@@ -44,9 +47,9 @@ void DesktopPlatform::onGetVunIdByDeviceIdFinishCall(VunBaseInfo* account) {
     guestSignInSucceeded(*accountId, account->accessKey);
 }
 
-void DesktopPlatform::retrieveGoogleAndGameCenterAuth() { failSignIn(LoginType::Google); }
+void DesktopPlatform::retrieveGoogleAndGameCenterAuth() { declineSignIn(LoginType::Google); }
 
-void DesktopPlatform::requestFacebookLogin() { failSignIn(LoginType::Facebook); }
+void DesktopPlatform::requestFacebookLogin() { declineSignIn(LoginType::Facebook); }
 
 void DesktopPlatform::bindGoogleAndGameCenterAccount(const std::string&, const std::string&) {
     failBinding(kBindGoogleUnavailable);

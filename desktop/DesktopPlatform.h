@@ -19,7 +19,8 @@ public:
     /// Logs in by device.
     void retrieveGuestAuth() override;
 
-    // There is no Google or Facebook here: each fails on the next frame.
+    // There is no Google or Facebook here. A sign-in ends on the next frame as one that the player cancelled; a
+    // binding fails with its reason.
     void retrieveGoogleAndGameCenterAuth() override;
     void requestFacebookLogin() override;
     void bindGoogleAndGameCenterAccount(const std::string& accountId, const std::string& sessionKey) override;

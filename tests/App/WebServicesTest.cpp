@@ -289,7 +289,8 @@ TEST_F(WebClient, TheDesktopOpensWebPagesOnlyAndHasNoProviders) {
     platform.bindFacebookAccount("1", "key");
     EXPECT_THAT(notices.take(), IsEmpty());
     frames();
-    EXPECT_THAT(notices.take(), ElementsAre("change 0 0  ", "change 0 0  ", "bind 0 Google service not available",
+    // A sign-in that the desktop cannot give was never tried: it ends as cancelled, not failed.
+    EXPECT_THAT(notices.take(), ElementsAre("change -1 0  ", "change -1 0  ", "bind 0 Google service not available",
                                             "bind 0 Bind error"));
 }
 

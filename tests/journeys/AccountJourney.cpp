@@ -109,6 +109,11 @@ TEST_F(AccountJourney, AGuestRegistersBindsAndChangesToAnotherAccount) {
     player.tap(*SignUpUI::getInstance(), "1/2/1");
     EXPECT_TRUE(player.sees("Log In"));
     player.screenshot("account/change");
+    // Nor can Google change the account here: that ends as a cancel, without a failure's toast.
+    player.tap(*BindUI::getInstance(), "2/2");
+    player.waitFor([] { return !MainUICtrl::s_bIsChangeAccount; }, "the end of the change");
+    pass(1s);
+    EXPECT_THAT(lastToast(), Not(HasSubstr("Could not switch")));
     player.tap(*BindUI::getInstance(), "2/3");
     logIn("bob", "hush-wrong");
     awaitToast("Could not switch");
@@ -148,12 +153,14 @@ TEST_F(AccountJourney, AStalePasswordLeadsToTheLoginScreen) {
     EXPECT_FALSE(player.sees("Facebook") || player.sees("Orvanta Account") || player.sees("Game Center"));
     player.screenshot("account/login");
 
-    // The desktop has no such service: its failure offers a retry, which leads back to the login screen.
+    // The desktop has no such service. Nothing failed, so the player is back on the login screen, as after a cancel,
+    // and is not told that the servers cannot be reached.
     player.tap("Sign in with Google");
-    player.waitFor("Retry");
-    EXPECT_FALSE(LoginUI::getInstance());
-    player.tap("Retry");
-    player.waitFor("Sign in with Google");
+    EXPECT_FALSE(LoginUI::getInstance()) << "the tap closes the login screen";
+    player.waitFor([] { return LoginUI::getInstance() != nullptr; }, "the login screen again");
+    EXPECT_TRUE(player.sees("Sign in with Google"));
+    EXPECT_FALSE(player.sees("cannot be reached") || player.sees("Retry"));
+    EXPECT_THAT(log.text(), HasSubstr("Google sign-in is not available on the desktop"));
     EXPECT_EQ(rememberedLoginType(), LoginType::Ask);
 
     const auto openForm = [this] {
