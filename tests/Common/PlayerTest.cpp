@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
+#include "Common/Widgets/PopupLayer.h"
 #include "engine/core/Clock.h"
 #include "engine/render/ScissorScope.h"
 #include "engine/scene/Layer.h"
@@ -37,6 +38,16 @@ struct LeftHalf : Node {
 
 class PlayerTest : public GalleryTest {
 protected:
+    /// A box as the layouts make one: a modal layer whose first element is its frame, here from (100, 200) to
+    /// (400, 400).
+    PopupLayer* box() {
+        auto* layer = add<PopupLayer>();
+        auto* frame = create<Node>();
+        frame->setPosition({100, 200});
+        frame->setContentSize({300, 200});
+        layer->addChild(frame, 0, 1);
+        return layer;
+    }
     Label* write(std::string_view text, Point place, Node* parent = nullptr) {
         auto* label = create<Label>(text);
         label->setAnchor({0, 0.5});
@@ -92,6 +103,10 @@ TEST_F(PlayerTest, AScreenshotFailsOnFlawedText) {
          [&] {
              write("FriendText999", {100, 100});
          }},
+        {"hangs out of its box",
+         [&] {
+             write("Contact support", {150, 190}, box());
+         }},
         {"unfilled",
          [&] {
              write("Level %02d", {100, 100});
@@ -111,6 +126,9 @@ TEST_F(PlayerTest, ShadowsListsAndCoveredScreensAreNoFlaws) {
     write("15% faster", {101, 99});
     write("15% faster", {100, 100});
     write("Scrolled half out", {100, 640}, add<LeftHalf>());
+    PopupLayer* titled = box();
+    write("Notice", {200, 400}, titled);
+    write("Inside", {120, 220}, titled);
     EXPECT_THAT(Sight().flaws(), IsEmpty());
 }
 

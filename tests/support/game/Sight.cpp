@@ -5,6 +5,7 @@
 
 #include "Common/LocalizedString.h"
 #include "Common/Widgets/DragView.h"
+#include "Common/Widgets/PopupLayer.h"
 #include "Common/Widgets/TapCallback.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Transform.h"
@@ -18,6 +19,8 @@ namespace {
 
 /// Glyphs come with a clear margin, and boxes may touch: up to so many points do not count.
 constexpr float kSlack = 3;
+/// A box's title sits on a bar that rides on the frame's upper edge.
+constexpr float kTitleBarReach = 32;
 
 Rect common(const Rect& a, const Rect& b) {
     const Point from(std::max(a.minX(), b.minX()), std::max(a.minY(), b.minY()));
@@ -87,6 +90,16 @@ bool areParted(const Node* lower, const Node* upper, const Rect& place, const st
         return picture && picture->opacity() > 0 && !dynamic_cast<const Label*>(node) && !enclosing<Tappable>(node) &&
                covers(node->worldBox(), place);
     });
+}
+
+/// Where the frame of the box that a label belongs to lies, with room above for its title, if it is in a box. A box is
+/// a modal layer whose first element is its frame.
+std::optional<Rect> frameOf(const Label& label) {
+    const auto* layer = enclosing<PopupLayer>(&label);
+    const Node* frame = layer ? layer->childByTag(1) : nullptr;
+    if (!frame || frame->contentSize().isEmpty()) return std::nullopt;
+    const Rect box = frame->worldBox();
+    return Rect(box.origin, Size(box.size.width, box.size.height + kTitleBarReach));
 }
 
 /// Whether `next` goes on where `text` stops, as the pieces of a rich text do.
@@ -190,6 +203,7 @@ std::vector<std::string> Sight::flaws() const {
         if (text.label->isClipped()) report("does not fit its box");
         const auto* map = enclosing<DragView>(text.label);
         if (!text.masked && !map && !covers(windowBox(), text.whole)) report("runs off the window");
+        if (const auto box = frameOf(*text.label); box && !covers(*box, text.shown)) report("hangs out of its box");
         if (isStringKey(text.text)) report("is a string key");
         if (hasConversion(text.text)) report("is an unfilled format");
         for (const Text* lower = texts_.data(); lower != &text; ++lower) {
