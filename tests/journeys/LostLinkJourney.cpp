@@ -265,6 +265,7 @@ TEST_F(LostLinkJourney, ANewLoginThatIsRefusedSaysWhyAndItsButtonTriesAgain) {
     server.faults()->refuseLogin = 3;
     server.dropLinks();
     player.waitFor("The server is full.");
+    player.screenshot("boxes/login-refused");
     server.faults()->refuseLogin = 0;
     const int logins = server.logins();
     player.tap("Reconnect");
@@ -285,6 +286,7 @@ TEST_F(LostLinkJourney, WithTheServersGoneABoxSaysWhyAndItsButtonTriesAgain) {
     server.dropLinks();
     player.waitFor([] { return SCommonMsgBox::getSingleton()->isOpen(); }, "the box that says why");
     EXPECT_TRUE(player.sees("The game server could not be reached"));
+    player.screenshot("boxes/game-server-gone");
     server.setPortOpen(sandbox::Port::Game, true);
     player.tap("Retry");
     finishLoading();
