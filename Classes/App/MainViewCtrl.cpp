@@ -3,6 +3,7 @@
 #include "Common/LocalizedString.h"
 #include "Common/Widgets/Alert.h"
 #include "Common/Widgets/CursorTextField.h"
+#include "Common/Widgets/RootLayer.h"
 #include "Ctrl/PlayerInfoCtrl.h"
 #include "UI/Battle/BattleMap.h"
 #include "UI/Galaxy/GalaxyCtrl.h"
@@ -36,6 +37,8 @@ Node* nodeOf(MainViewName view) {
 }  // namespace
 
 MainViewCtrl* MainViewCtrl::shareMainViewCtrl() { return &service<MainViewCtrl>(); }
+
+MainViewCtrl::MainViewCtrl() { setRootLayer(this); }
 
 void MainViewCtrl::showMainView(MainViewName view) {
     if (view == currentView_) return;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "Common/Layout/DialogHost.h"
 #include "Common/QylUtils.h"
-#include "UI/MainUI/MainUICtrl.h"
 #include "engine/core/Strings.h"
 #include "engine/render/View.h"
 #include "engine/scene/Sprite.h"
@@ -29,12 +29,12 @@ bool DialogFrame::initFrame(std::string_view backPath, std::string_view closePat
 }
 
 void DialogFrame::checkButtonState() {
-    if (backButton_) backButton_->setVisible(returnAlwaysVisible_ || MainUICtrl::shareMainUICtrl()->hasBackDialog());
+    if (backButton_) backButton_->setVisible(returnAlwaysVisible_ || DialogHost::current().hasBackDialog());
 }
 
-void DialogFrame::onDialogClose() { MainUICtrl::shareMainUICtrl()->closeDialog(); }
+void DialogFrame::onDialogClose() { DialogHost::current().closeDialog(); }
 
-void DialogFrame::onDialogReturn() { MainUICtrl::shareMainUICtrl()->changeBackDialog(); }
+void DialogFrame::onDialogReturn() { DialogHost::current().changeBackDialog(); }
 
 void DialogFrame::onEnter() {
     SFileNode::onEnter();

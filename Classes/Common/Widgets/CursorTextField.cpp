@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "App/MainViewCtrl.h"
 #include "Common/QylUtils.h"
+#include "Common/Widgets/RootLayer.h"
 #include "Net/Messages.h"
 #include "Net/SMessage.h"
 #include "engine/actions/Actions.h"
@@ -47,11 +47,12 @@ Point scenePosition() {
 
 /// The mask darkens the main view and fills the gap that the raised scene leaves.
 void setMaskVisible(bool visible) {
-    if (visible && !focus().mask) {
+    Node* root = rootLayer();
+    if (visible && !focus().mask && root) {
         const Size window = director().windowSize();
         auto* mask = create<ColorLayer>(kMaskFill, Size(window.width, window.height * kMaskHeight));
         mask->setPositionY(window.height - mask->contentSize().height);
-        MainViewCtrl::shareMainViewCtrl()->addChild(mask, kMaskZOrder);
+        root->addChild(mask, kMaskZOrder);
         focus().mask = mask;
     }
     if (focus().mask) focus().mask->setVisible(visible);
