@@ -3,6 +3,7 @@
 #include "Common/LocalizedString.h"
 #include "Common/QylUtils.h"
 #include "Common/Widgets/RootLayer.h"
+#include "Common/Widgets/ZOrder.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NineSliceSprite.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr float kHeight = 100, kFontSize = 30;
 constexpr float kSlideSeconds = 0.25f, kHoldSeconds = 3.5f;
-constexpr int kZOrder = 5;
 constexpr Rect kCapInsets(0, 5, 1, 1);
 constexpr Point kBelowScreen(0, -kHeight);
 
@@ -34,7 +34,7 @@ Alert* Alert::getInstance() {
     if (!instance || instance->parent() != home()) {
         releaseInstance();
         instance = createAndInit<Alert>();
-        if (Node* place = home()) place->addChild(instance, kZOrder);
+        if (Node* place = home()) place->addChild(instance, kToastZOrder);
     }
     return instance;
 }

@@ -6,6 +6,7 @@
 
 #include "Common/QylUtils.h"
 #include "Common/Widgets/RootLayer.h"
+#include "Common/Widgets/ZOrder.h"
 #include "Net/Messages.h"
 #include "Net/SMessage.h"
 #include "engine/actions/Actions.h"
@@ -22,7 +23,6 @@ constexpr float kBlinkFade = 0.25f, kRaiseTime = 0.2f, kLowerTime = 0.04f;
 constexpr float kTallestKeyboard = 0.8f, kAssumedKeyboard = 0.64f;  // of the window's height
 constexpr Rgba kMaskFill{0, 0, 0, 239};
 constexpr float kMaskHeight = 1.5f;  // in windows
-constexpr int kMaskZOrder = 1;
 
 struct KeyboardHeight {
     int32_t points;
@@ -52,7 +52,7 @@ void setMaskVisible(bool visible) {
         const Size window = director().windowSize();
         auto* mask = create<ColorLayer>(kMaskFill, Size(window.width, window.height * kMaskHeight));
         mask->setPositionY(window.height - mask->contentSize().height);
-        root->addChild(mask, kMaskZOrder);
+        root->addChild(mask, kKeyboardMaskZOrder);
         focus().mask = mask;
     }
     if (focus().mask) focus().mask->setVisible(visible);

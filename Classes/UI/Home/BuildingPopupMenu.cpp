@@ -4,6 +4,7 @@
 #include "Common/AudioPlayer.h"
 #include "Common/Format.h"
 #include "Common/LocalizedString.h"
+#include "Common/Palette.h"
 #include "Common/QylUtils.h"
 #include "Common/Widgets/CustomLabelTTF.h"
 #include "Common/Widgets/UIButton.h"
@@ -118,7 +119,7 @@ BuildingPopupMenu::BuildingPopupMenu() {
     titleLabel = CustomLabelTTF::create(" ", "MagistralC", 20);
     titleLabel->setAnchor({0.5, 0});
     titleLabel->setPosition({0, kTitleY});
-    titleLabel->setColor({211, 253, 255});
+    titleLabel->setColor(palette::kFigure);
     titleLabel->setOpacity(0);
     addChild(titleLabel);
 }

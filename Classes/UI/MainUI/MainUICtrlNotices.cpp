@@ -4,6 +4,7 @@
 #include "App/MainViewCtrl.h"
 #include "App/SignUpUI.h"
 #include "Common/AudioPlayer.h"
+#include "Common/Palette.h"
 #include "Common/QylUtils.h"
 #include "Common/Widgets/Alert.h"
 #include "Common/Widgets/UIButton.h"
@@ -26,7 +27,7 @@ using namespace engine;
 namespace {
 
 constexpr float kNextFrame = 0.002f;
-constexpr Color kQueueFreeColor{211, 253, 255}, kQueuesBusyColor{255, 0, 0};
+constexpr Color kQueuesBusyColor{255, 0, 0};
 
 bool canSignIn() { return playerState().getPlayerInfo().signInState >= 0; }
 
@@ -102,7 +103,7 @@ void MainUICtrl::updateQueueString() {
     const TechInfoCtrl& technologies = playerState().GetTechInfoCtrl();
     const int used = technologies.getCurBuildQueue(), most = technologies.getMaxBuildQueue();
     setQueueString(concat(used, '/', most));
-    controls().queue->setLabelColor(used < most ? kQueueFreeColor : kQueuesBusyColor);
+    controls().queue->setLabelColor(used < most ? palette::kFigure : kQueuesBusyColor);
 }
 
 void MainUICtrl::setQueueString(std::string_view text) { controls().queue->setLabel(text); }
