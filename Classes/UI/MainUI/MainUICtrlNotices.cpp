@@ -28,6 +28,8 @@ namespace {
 
 constexpr float kNextFrame = 0.002f;
 constexpr Color kQueuesBusyColor{255, 0, 0};
+/// The battle button's two pictures have their centres a point apart.
+constexpr Point kFightingIconPlace{64, 62}, kAttackIconPlace{63, 61};
 
 bool canSignIn() { return playerState().getPlayerInfo().signInState >= 0; }
 
@@ -112,7 +114,7 @@ void MainUICtrl::updateAttackBtnStatus(InstanceState state) {
     const bool fighting = state == InstanceState::Playing || state == InstanceState::StillPlaying;
     const HudControls& hud = controls();
     hud.battleIcon->setFrame(QylUtils::createIconSprite(fighting ? "icon_battle.png" : "icon_attack.png"));
-    hud.battleIcon->setPosition(fighting ? Point(64, 62) : Point(63, 61));
+    hud.battleIcon->setPosition(fighting ? kFightingIconPlace : kAttackIconPlace);
     hud.battleRing->setVisible(!fighting);
 }
 
