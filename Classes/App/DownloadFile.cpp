@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "Common/WebTransfer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 
@@ -21,18 +22,15 @@ engine::Ref<DownloadFile>& instance() { return engine::service<engine::Ref<Downl
 class DownloadFile::Transfer {
 public:
     Transfer(DownloadFile& queue, const std::string& url, int connectTimeout) : queue_(queue) {
-        set(CURLOPT_URL, url.c_str());
-        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        startWebTransfer(handle_.get(), url);
         set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout));
         set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         set(CURLOPT_LOW_SPEED_TIME, kStallSeconds);
         set(CURLOPT_FAILONERROR, 1L);
-        set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_QUICK_EXIT, 1L);  // or breaking off would wait for a slow name look-up
         set(CURLOPT_NOPROGRESS, 0L);
         set(CURLOPT_XFERINFOFUNCTION, progressFunc);
         set(CURLOPT_XFERINFODATA, this);
-        if (url.starts_with("http://127.0.0.1:")) set(CURLOPT_PROXY, "");
     }
 
     int64_t fetchSize() {
@@ -56,7 +54,7 @@ private:
         const CURLcode result = curl_easy_perform(handle_.get());
         long status = 0;
         curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
-        if (result == CURLE_OK && status / 100 == 2) return true;
+        if (result == CURLE_OK && isSuccessStatus(status)) return true;
         engine::log::info("A download ended with status ", status, ": ", curl_easy_strerror(result));
         return false;
     }

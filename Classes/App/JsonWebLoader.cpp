@@ -8,6 +8,7 @@
 #include <set>
 #include <system_error>
 
+#include "Common/WebTransfer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 
@@ -125,17 +126,13 @@ bool JsonWebLoader::download(std::string& body) {
     const std::unique_ptr<CURL, void (*)(CURL*)> handle(curl_easy_init(), curl_easy_cleanup);
     CURL* const request = handle.get();
     if (!request) return false;
-    curl_easy_setopt(request, CURLOPT_URL, address_.c_str());
-    curl_easy_setopt(request, CURLOPT_PROTOCOLS_STR, "http,https");
+    startWebTransfer(request, address_);
     curl_easy_setopt(request, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(request, CURLOPT_MAXREDIRS, kMostRedirects);
     curl_easy_setopt(request, CURLOPT_TIMEOUT_MS, static_cast<long>(timeOut_.count()));
-    curl_easy_setopt(request, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(request, CURLOPT_QUICK_EXIT, 1L);  // or breaking off would wait for a slow name look-up
     curl_easy_setopt(request, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(request, CURLOPT_WRITEDATA, &body);
-    // To a proxy, this machine's own address would mean the proxy's.
-    if (address_.starts_with("http://127.0.0.1:")) curl_easy_setopt(request, CURLOPT_PROXY, "");
 
     if (curl_multi_add_handle(transfers_, request) != CURLM_OK) return false;
     int running = 0;

@@ -3,6 +3,8 @@
 #include "Common/LocalizedString.h"
 #include "Common/Widgets/Alert.h"
 #include "Common/Widgets/CursorTextField.h"
+#include "Common/Widgets/RootLayer.h"
+#include "Common/Widgets/ZOrder.h"
 #include "Ctrl/PlayerInfoCtrl.h"
 #include "UI/Battle/BattleMap.h"
 #include "UI/Galaxy/GalaxyCtrl.h"
@@ -37,11 +39,13 @@ Node* nodeOf(MainViewName view) {
 
 MainViewCtrl* MainViewCtrl::shareMainViewCtrl() { return &service<MainViewCtrl>(); }
 
+MainViewCtrl::MainViewCtrl() { setRootLayer(this); }
+
 void MainViewCtrl::showMainView(MainViewName view) {
     if (view == currentView_) return;
     if (Node* node = nodeOf(view)) {
         removeOtherView();
-        addChild(node, 0, 0);
+        addChild(node, kMainViewZOrder, 0);
         viewNode_ = node;
         if (view == MAINVIEW_Galaxy) GalaxyCtrl::sharedGalaxyCtrl()->goToHomeGalaxy();
     }

@@ -32,6 +32,8 @@ public:
 
     static MainViewCtrl* shareMainViewCtrl();
 
+    MainViewCtrl();
+
     /// What the logo scene does before there is anything to see. Only step 2 runs on the loader thread.
     void initBeforeLoadingStep1();
     void initBeforeLoadingStep2();

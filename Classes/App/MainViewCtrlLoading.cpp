@@ -12,6 +12,7 @@
 #include "Common/AudioPlayer.h"
 #include "Common/LocalizedString.h"
 #include "Common/QylUtils.h"
+#include "Common/Widgets/ZOrder.h"
 #include "Ctrl/PlayerInfoCtrl.h"
 #include "Net/NetCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
@@ -31,7 +32,6 @@ namespace {
 /// How far the bar may go once that much is done.
 enum Percent { kBegun = 0, kTextures = 20, kFrames = 40, kConfigured = 50, kTouched = 70, kSignedIn = 90 };
 
-constexpr int kHudZOrder = 2;
 constexpr float kLoginPatience = 30, kRetryWaitSeconds = 10, kFinishDelay = 0.001f;
 
 }  // namespace

@@ -26,7 +26,10 @@ engine::Point placeOf(int index) {
 
 }  // namespace
 
-SelectServerUI::SelectServerUI() : SingleDialog("SelectServerUI.xml", kDialogPriority) { openScreen = this; }
+SelectServerUI::SelectServerUI() : SingleDialog("SelectServerUI.xml", kDialogPriority) {
+    openScreen = this;
+    net().setChoosingServer(true);
+}
 
 SelectServerUI::~SelectServerUI() { releaseLogin(); }
 
@@ -38,7 +41,9 @@ void SelectServerUI::cleanup() {
 }
 
 void SelectServerUI::releaseLogin() {
-    if (openScreen == this) openScreen = nullptr;
+    if (openScreen != this) return;
+    openScreen = nullptr;
+    net().setChoosingServer(false);
 }
 
 void SelectServerUI::afterInit() {

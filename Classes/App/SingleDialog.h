@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Common/Layout/SDialogBase.h"
-
-/// The z-order of the start-up and account dialogs, on the view controller and on the HUD.
-constexpr int kAccountDialogZOrder = 3;
+#include "Common/Widgets/ZOrder.h"
 
 /// A dialog of which at most one is open. The caller of create() gives it a parent.
 template <class Dialog>

@@ -64,6 +64,9 @@ public:
     /// The content size under the scales of the node and all its ancestors.
     static engine::Size getContentSizeScaled(const engine::Node* node);
     static void scaleRectRelativeToCenter(engine::Rect& rect, float scaleX, float scaleY);
+    /// The area that layouts are drawn for.
+    static constexpr engine::Size kLayoutSize{960, 640};
+    /// How many pixels of the window each point of a layout covers, unless the view already scales everything.
     static float getFrameScale();
     static float getSizeXByRel(float base, float rel, float ref) { return base + rel * ref; }
     static float getSizeYByRel(float base, float rel, float ref) { return base + rel * ref; }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Common/QylUtils.h"
+#include "Common/WebTransfer.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
@@ -60,9 +61,7 @@ bool QylUtils::GetHttpFile(std::string_view url, int timeoutMs) {
     // To libcurl, zero seconds is no limit at all.
     const long seconds = std::max(timeoutMs / 1000, 1);
     std::string body;
-    curl_easy_setopt(curl.get(), CURLOPT_URL, std::string(url).c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+    startWebTransfer(curl.get(), std::string(url));
     curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, seconds);
     curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, seconds);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, write_data);
@@ -72,6 +71,6 @@ bool QylUtils::GetHttpFile(std::string_view url, int timeoutMs) {
     }
     long status = 0;
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
-    if (status / 100 != 2) return fail("status ", status);
+    if (!isSuccessStatus(status)) return fail("status ", status);
     return engine::writeFileAtomically(engine::concat(engine::files().writablePath(), name), body);
 }

@@ -16,7 +16,6 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kFallbackImage = "icon_close.png";
-constexpr Size kLayoutSize{960, 640};
 
 constexpr const char* kGrayShader = "GrayEffect";
 constexpr std::string_view g_pszGrayModeFragSource = R"(

@@ -49,13 +49,12 @@ bool PropsInfoCtrl::hasPropsItem(int packId) const {
 }
 
 int PropsInfoCtrl::GetCommandCardLevel(int itemId) {
-    constexpr int kLevels = 9;
-    return SourceCtrl::isCard(itemId) ? itemId % kLevels + 1 : 0;
+    return SourceCtrl::isCard(itemId) ? itemId % SourceCtrl::kCardStars + 1 : 0;
 }
 
 int PropsInfoCtrl::GetBoxLevel(int itemId) {
-    for (const auto& [first, last] : {std::pair{1500, 1529}, std::pair{1540, 1549}}) {
-        if (itemId >= first && itemId <= last) return itemId - first + 1;
+    for (const SourceCtrl::LevelSeries chests : {SourceCtrl::kMissionChests, SourceCtrl::kTrialChests}) {
+        if (chests.holds(itemId)) return chests.levelOf(itemId);
     }
     return 0;
 }

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 
-#include "App/SelectServerUI.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -150,7 +149,7 @@ void Connection::advanceLogin() {
     LoginStep step = LoginStep::LogIn;
     if (loginStep_.compare_exchange_strong(step, LoginStep::AwaitGameServer)) {
         sendWhole(LoginBuilders::getMsgLoginToL(loginData(), sendPool_.nextSequenceNumber()));
-    } else if (step == LoginStep::AskForLoginInfo && !SelectServerUI::isShowed()) {
+    } else if (step == LoginStep::AskForLoginInfo && !choosingServer_) {
         sendWhole(LoginBuilders::getMsgRequestServerInfo(loginData()));
     }
 }

@@ -44,6 +44,8 @@ public:
 
     void setLoginData(LoginData login);
     void setLoginStep(LoginStep step) { loginStep_ = step; }
+    /// While the player chooses a game server, the thread does not ask the login server for one.
+    void setChoosingServer(bool choosing) { choosingServer_ = choosing; }
     void setGameServer(ServerAddress server);
     void requestSwitchToGameServer();
     /// Sends past the pool, if there is a link.
@@ -73,6 +75,7 @@ private:
     std::atomic<State> state_ = State::Idle;
     std::atomic<LoginStep> loginStep_ = LoginStep::AskForLoginInfo;
     std::atomic<Failure> failure_ = Failure::None;
+    std::atomic<bool> choosingServer_ = false;
     std::atomic<bool> running_ = false;
     std::atomic<bool> stopping_ = false;
     std::atomic<bool> handingOver_ = false;

@@ -25,6 +25,8 @@ void NetCtrl::retryConnect() {
 
 void NetCtrl::closeNetworkThread() { connection_->stop(); }
 
+void NetCtrl::setChoosingServer(bool choosing) { connection_->setChoosingServer(choosing); }
+
 bool NetCtrl::isConnected() const { return connection_->state() == Connection::State::Connected; }
 
 void NetCtrl::initSocketData() { connection_->resetSharedData(); }

@@ -47,6 +47,8 @@ public:
     /// What the login records would carry now.
     LoginData loginData() const;
     void setLoginStep(LoginStep step);
+    /// Holds the login until the player has chosen a game server.
+    void setChoosingServer(bool choosing);
 
     void excuteServerInfo();
     void excuteLoginToL();

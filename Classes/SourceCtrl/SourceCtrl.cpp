@@ -131,12 +131,9 @@ const PropertyMap& SourceCtrl::getInstancePropertyMap(int instanceId) const {
 }
 
 int SourceCtrl::getStarLevel(int itemId) {
-    struct Series {
-        int first, last, oneStar;
-    };
     if (isCard(itemId)) return itemId % kCardStars + 1;
-    for (const Series series : {Series{1500, 1529, 1500}, Series{1530, 1549, 1540}}) {
-        if (itemId >= series.first && itemId <= series.last) return itemId - series.oneStar + 1;
-    }
+    if (kMissionChests.holds(itemId)) return kMissionChests.levelOf(itemId);
+    // The ids between the two kinds of chest count up to the trial chests' first star.
+    if (itemId > kMissionChests.last && itemId <= kTrialChests.last) return kTrialChests.levelOf(itemId);
     return 0;
 }

@@ -76,6 +76,17 @@ public:
     /// The row of a battle stage, from whichever table holds it.
     const PropertyMap& getInstancePropertyMap(int instanceId) const;
 
+    /// A card has one id for each star level.
+    static constexpr int kCardStars = 9;
+
+    /// A run of items of one kind, one for each level from 1.
+    struct LevelSeries {
+        int first, last;
+        constexpr bool holds(int itemId) const { return itemId >= first && itemId <= last; }
+        constexpr int levelOf(int itemId) const { return itemId - first + 1; }
+    };
+    static constexpr LevelSeries kMissionChests{1500, 1529}, kTrialChests{1540, 1549};
+
     static constexpr bool isCard(int itemId) {
         return (itemId >= 0 && itemId <= 512) || (itemId >= 2007 && itemId <= 2330);
     }
@@ -103,8 +114,6 @@ public:
 private:
     /// The first key of the cards in the item table.
     static constexpr int kCardRow = 1;
-    /// A card has one id for each star level.
-    static constexpr int kCardStars = 9;
 
     static int folded(Table table, int key) {
         return table == Table::Props && isCard(key) ? key - key % kCardStars : key;

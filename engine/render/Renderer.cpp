@@ -13,6 +13,9 @@ namespace engine {
 namespace {
 
 constexpr size_t kMaxQuads = 16384;  // as many as 16-bit indices reach
+constexpr size_t kCornersPerQuad = 4;
+/// A quad's two triangles, by its corners.
+constexpr size_t kTriangleCorners[] = {0, 1, 2, 2, 1, 3};
 
 /// Flat for everything at z = 0, with the eye above the middle of the area at a 60 degree field of view.
 Matrix projectionOf(const Rect& area) {
@@ -41,7 +44,9 @@ Renderer::Renderer() {
     quads_.reserve(kMaxQuads);
     std::vector<uint16_t> indices;
     for (size_t quad = 0; quad < kMaxQuads; ++quad) {
-        for (const size_t corner : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<uint16_t>(quad * 4 + corner));
+        for (const size_t corner : kTriangleCorners) {
+            indices.push_back(static_cast<uint16_t>(quad * kCornersPerQuad + corner));
+        }
     }
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -221,10 +226,11 @@ void Renderer::flush() {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, quads_.size() * sizeof(Quad), quads_.data(), GL_STREAM_DRAW);
-    pointAttribute(0, 3, GL_FLOAT, offsetof(Vertex, x));
-    pointAttribute(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    pointAttribute(2, 2, GL_FLOAT, offsetof(Vertex, u));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads_.size() * 6), GL_UNSIGNED_SHORT, nullptr);
+    pointAttribute(kPositionAttribute, 3, GL_FLOAT, offsetof(Vertex, x));
+    pointAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    pointAttribute(kTexCoordAttribute, 2, GL_FLOAT, offsetof(Vertex, u));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads_.size() * std::size(kTriangleCorners)), GL_UNSIGNED_SHORT,
+                   nullptr);
 
     ++stats_.drawCalls;
     quads_.clear();

@@ -65,9 +65,9 @@ bool attach(GLuint program, GLenum stage, std::string_view source) {
 }
 
 bool link(GLuint program) {
-    glBindAttribLocation(program, 0, "a_position");
-    glBindAttribLocation(program, 1, "a_color");
-    glBindAttribLocation(program, 2, "a_texCoord");
+    glBindAttribLocation(program, kPositionAttribute, "a_position");
+    glBindAttribLocation(program, kColorAttribute, "a_color");
+    glBindAttribLocation(program, kTexCoordAttribute, "a_texCoord");
     glLinkProgram(program);
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);

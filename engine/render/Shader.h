@@ -9,6 +9,9 @@ namespace engine {
 
 using Matrix = glm::mat4;
 
+/// Where every program reads the parts of a vertex, and where the renderer hands them over.
+enum VertexAttribute : unsigned { kPositionAttribute = 0, kColorAttribute = 1, kTexCoordAttribute = 2 };
+
 /// A fragment shader linked to the engine's one vertex shader. That reads "a_position", "a_color"
 /// and "a_texCoord" and passes on "v_fragmentColor" and "v_texCoord". A fragment shader may declare
 /// a sampler of any name, and the floats "u_time", "u_sinTime", "u_cosTime" and "u_random".

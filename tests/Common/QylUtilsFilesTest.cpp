@@ -16,7 +16,10 @@ protected:
     static constexpr int kPatienceMs = 30'000;
 
     DownloadTest() {
-        setenv("no_proxy", "127.0.0.1", true);
+        // A proxy that nobody answers: requests to this machine's own address pass it by.
+        setenv("http_proxy", "http://127.0.0.1:9", true);
+        unsetenv("no_proxy");
+        unsetenv("NO_PROXY");
         server_.Get("/lost/.*", [](const Request&, Response& answer) {
             answer.status = 404;
             answer.set_content("Not found", "text/plain");
@@ -40,6 +43,7 @@ protected:
         ended_.set_value();
         server_.stop();
         thread_.join();
+        unsetenv("http_proxy");
     }
 
     bool download(std::string_view path, int timeoutMs = kPatienceMs) {

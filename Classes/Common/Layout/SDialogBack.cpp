@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "Common/Layout/DialogHost.h"
 #include "Common/QylUtils.h"
-#include "UI/MainUI/MainUICtrl.h"
 #include "engine/core/Strings.h"
 #include "engine/render/View.h"
 #include "engine/scene/Sprite.h"
@@ -14,7 +14,6 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kTitleBar = "3", kMiddleTitle = "3/1", kBackground = "4", kSecondBackground = "5";
-constexpr Size kDesignArea{960, 640};
 
 }  // namespace
 
@@ -29,12 +28,12 @@ bool DialogFrame::initFrame(std::string_view backPath, std::string_view closePat
 }
 
 void DialogFrame::checkButtonState() {
-    if (backButton_) backButton_->setVisible(returnAlwaysVisible_ || MainUICtrl::shareMainUICtrl()->hasBackDialog());
+    if (backButton_) backButton_->setVisible(returnAlwaysVisible_ || DialogHost::current().hasBackDialog());
 }
 
-void DialogFrame::onDialogClose() { MainUICtrl::shareMainUICtrl()->closeDialog(); }
+void DialogFrame::onDialogClose() { DialogHost::current().closeDialog(); }
 
-void DialogFrame::onDialogReturn() { MainUICtrl::shareMainUICtrl()->changeBackDialog(); }
+void DialogFrame::onDialogReturn() { DialogHost::current().changeBackDialog(); }
 
 void DialogFrame::onEnter() {
     SFileNode::onEnter();
@@ -112,18 +111,17 @@ bool SDialogBaseBack::initLayout() {
 }
 
 void SDialogBaseBack::coverMargins() {
-    const Size window = view().designSize(), pixels = view().frameSize();
-    const float fit =
-        view().scale() != 1 ? 1 : std::min(pixels.width / kDesignArea.width, pixels.height / kDesignArea.height);
+    const Size window = view().designSize();
+    const float fit = QylUtils::getFrameScale();
     // The strips are one point thick, so their scale is the margin.
     const auto margin = [fit](float whole, float covered) {
         return whole / fit > covered ? (whole / fit - covered) / 2 : 1;
     };
     for (const char* path : {"1/1", "1/2"}) {
-        if (Node* strip = FindControl(path)) strip->setScaleY(margin(window.height, kDesignArea.height));
+        if (Node* strip = FindControl(path)) strip->setScaleY(margin(window.height, QylUtils::kLayoutSize.height));
     }
     for (const char* path : {"1/3", "1/4"}) {
-        if (Node* strip = FindControl(path)) strip->setScaleX(margin(window.width, kDesignArea.width));
+        if (Node* strip = FindControl(path)) strip->setScaleX(margin(window.width, QylUtils::kLayoutSize.width));
     }
 }
 

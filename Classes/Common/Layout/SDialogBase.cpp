@@ -1,6 +1,6 @@
 #include "Common/Layout/SDialogBase.h"
 
-#include "UI/MainUI/MainUICtrl.h"
+#include "Common/Layout/DialogHost.h"
 #include "engine/render/View.h"
 
 SDialogBase::SDialogBase(std::string_view name, int priority, bool flag) : LayoutHost(*this, name), flag_(flag) {
@@ -22,6 +22,6 @@ bool SDialogBase::init() {
     return true;
 }
 
-void SDialogBase::onDialogClose() { MainUICtrl::shareMainUICtrl()->closeDialog(); }
+void SDialogBase::onDialogClose() { DialogHost::current().closeDialog(); }
 
-void SDialogBase::onDialogReturn() { MainUICtrl::shareMainUICtrl()->changeBackDialog(); }
+void SDialogBase::onDialogReturn() { DialogHost::current().changeBackDialog(); }

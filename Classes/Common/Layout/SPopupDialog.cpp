@@ -1,6 +1,6 @@
 #include "Common/Layout/SPopupDialog.h"
 
-#include "UI/MainUI/MainUICtrl.h"
+#include "Common/Layout/DialogHost.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/View.h"
 
@@ -128,4 +128,4 @@ void SPopupDialog::onShowActionEnd() {
     }
 }
 
-void SPopupDialog::onDialogClose() { MainUICtrl::shareMainUICtrl()->closeDialog(); }
+void SPopupDialog::onDialogClose() { DialogHost::current().closeDialog(); }

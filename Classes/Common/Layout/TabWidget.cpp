@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "Common/Layout/DialogHost.h"
 #include "Common/Widgets/SScale9ToggleButton.h"
-#include "UI/MainUI/MainUICtrl.h"
 #include "engine/core/Strings.h"
 
 using namespace engine;
@@ -53,7 +53,7 @@ void TabWidget::connectCloseBtnCallback(std::string_view path) {
 void TabWidget::connectReturnBtnCallback(std::string_view path) {
     Node* button = path.empty() ? nullptr : FindControl(path);
     if (!button) return;
-    button->setVisible(MainUICtrl::shareMainUICtrl()->hasBackDialog());
+    button->setVisible(DialogHost::current().hasBackDialog());
     onTap(path, &TabWidget::onReturnBtnClick);
 }
 

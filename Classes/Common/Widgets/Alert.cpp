@@ -1,8 +1,9 @@
 #include "Common/Widgets/Alert.h"
 
-#include "App/MainViewCtrl.h"
 #include "Common/LocalizedString.h"
 #include "Common/QylUtils.h"
+#include "Common/Widgets/RootLayer.h"
+#include "Common/Widgets/ZOrder.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NineSliceSprite.h"
@@ -14,17 +15,17 @@ namespace {
 
 constexpr float kHeight = 100, kFontSize = 30;
 constexpr float kSlideSeconds = 0.25f, kHoldSeconds = 3.5f;
-constexpr int kZOrder = 5;
 constexpr Rect kCapInsets(0, 5, 1, 1);
 constexpr Point kBelowScreen(0, -kHeight);
 
 Weak<Alert> instance;  // its parent holds it
 std::string lastText;
 
-/// The root layer, or the bare scene while that is not on stage.
+/// The root layer, or the bare scene while that is not on stage. Null when there is neither.
 Node* home() {
-    Node* root = MainViewCtrl::shareMainViewCtrl();
-    return root->isRunning() || !director().runningScene() ? root : director().runningScene();
+    Node* root = rootLayer();
+    Node* scene = director().runningScene();
+    return root && (root->isRunning() || !scene) ? root : scene;
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ Alert* Alert::getInstance() {
     if (!instance || instance->parent() != home()) {
         releaseInstance();
         instance = createAndInit<Alert>();
-        home()->addChild(instance, kZOrder);
+        if (Node* place = home()) place->addChild(instance, kToastZOrder);
     }
     return instance;
 }

@@ -1,5 +1,6 @@
 #include "Common/Widgets/AnimateWrapLabel.h"
 
+#include "Common/Palette.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScissorScope.h"
 #include "engine/render/Transform.h"
@@ -8,7 +9,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kDefaultColor{235, 254, 255};
 constexpr float kTickSeconds = 0.1f, kStep = 3;
 constexpr float kFollowAt = 0.7f;  // of the box: the copy enters once the text's end has passed this
 
@@ -26,7 +26,7 @@ void step(Node& label) { label.setPositionX(label.position().x - kStep); }
 
 AnimateWrapLabel::AnimateWrapLabel(int width, int height) : box_(width, height), label_(make<Label>("", "MagistralC")) {
     setContentSize(box_);
-    label_->setColor(kDefaultColor);
+    label_->setColor(palette::kLabel);
     addChild(label_);
 }
 

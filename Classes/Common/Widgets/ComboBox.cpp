@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/Palette.h"
 #include "Common/QylUtils.h"
 #include "Common/Widgets/SButton.h"
 #include "Common/Widgets/SScale9ButtonList.h"
@@ -18,7 +19,6 @@ constexpr Size kListPadding{13, 12};
 constexpr int kEntryGap = 4;
 constexpr float kEntryHeight = 46;
 constexpr Rect kEntryInsets{56, 0, 2, 46};
-constexpr Color kTextColor{5, 230, 235}, kEntryColor{201, 254, 255};
 
 // How far ahead of the box each part is offered a touch. An open list may lie over another box's arrow.
 constexpr int kFrameLead = 1, kArrowLead = 2, kListLead = 3;
@@ -94,7 +94,7 @@ void ComboBox::createTextFiled(float width, const Style& style) {
                          HAlign::Left, VAlign::Center);
     label_->setAnchor({0, 0.5});
     label_->setPositionX(left);
-    label_->setColor(kTextColor);
+    label_->setColor(palette::kHeading);
     frame_->addChild(label_);
 }
 
@@ -105,7 +105,7 @@ void ComboBox::addItem(int tag, std::string_view text) {
     entry->setTag(tag);
     addItem(entry);
     entry->setLabel(text);
-    entry->setLableColor(kEntryColor, kEntryColor);
+    entry->setLableColor(palette::kEntry, palette::kEntry);
 }
 
 void ComboBox::addItem(SScale9ToggleButton* entry) {

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
-#include "App/MainViewCtrl.h"
 #include "Common/QylUtils.h"
+#include "Common/Widgets/RootLayer.h"
+#include "Common/Widgets/ZOrder.h"
 #include "Net/Messages.h"
 #include "Net/SMessage.h"
 #include "engine/actions/Actions.h"
@@ -22,7 +23,6 @@ constexpr float kBlinkFade = 0.25f, kRaiseTime = 0.2f, kLowerTime = 0.04f;
 constexpr float kTallestKeyboard = 0.8f, kAssumedKeyboard = 0.64f;  // of the window's height
 constexpr Rgba kMaskFill{0, 0, 0, 239};
 constexpr float kMaskHeight = 1.5f;  // in windows
-constexpr int kMaskZOrder = 1;
 
 struct KeyboardHeight {
     int32_t points;
@@ -47,11 +47,12 @@ Point scenePosition() {
 
 /// The mask darkens the main view and fills the gap that the raised scene leaves.
 void setMaskVisible(bool visible) {
-    if (visible && !focus().mask) {
+    Node* root = rootLayer();
+    if (visible && !focus().mask && root) {
         const Size window = director().windowSize();
         auto* mask = create<ColorLayer>(kMaskFill, Size(window.width, window.height * kMaskHeight));
         mask->setPositionY(window.height - mask->contentSize().height);
-        MainViewCtrl::shareMainViewCtrl()->addChild(mask, kMaskZOrder);
+        root->addChild(mask, kKeyboardMaskZOrder);
         focus().mask = mask;
     }
     if (focus().mask) focus().mask->setVisible(visible);

@@ -71,8 +71,6 @@ public:
     void setPushBackFlag(bool pushedBack) { pushedBack_ = pushedBack; }
 
 protected:
-    static constexpr engine::Color kGrayLabelColor{160, 160, 160};
-
     Pressable(engine::Node& node, int priority) : node_(node), priority_(priority) {}
     ~Pressable() = default;
 

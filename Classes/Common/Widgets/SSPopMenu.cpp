@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/Palette.h"
 #include "Common/QylUtils.h"
 #include "Common/Widgets/SScale9ButtonList.h"
 #include "Common/Widgets/TouchPriority.h"
@@ -17,7 +18,6 @@ constexpr int kTitleHeight = 32, kPanelMargin = 13, kListSides = 66, kListHead =
 constexpr float kTitleFontSize = 22, kTitleY = -30, kItemHeight = 46;
 constexpr Point kListPlace{34, -58};
 constexpr Rect kPanelInsets{36, 72, 1, 1}, kItemInsets{74, 0, 1, 46};
-constexpr Color kTitleColor{5, 230, 235}, kItemColor{201, 254, 255};
 constexpr float kFoldedScale = 0.1f, kUnfoldTime = 0.05f;
 
 }  // namespace
@@ -43,7 +43,7 @@ SSPopMenu::SSPopMenu(int width, int height)
 
     title_->setAnchor({0, 0.5});
     title_->setPositionY(kTitleY);
-    title_->setColor(kTitleColor);
+    title_->setColor(palette::kHeading);
     container_->addChild(title_);
 
     list_->setScrollEnabled(false);
@@ -66,7 +66,7 @@ SScale9Button* SSPopMenu::addMenuItem(int tag, std::optional<std::string_view> t
         item->setContentSize({list_->getWidth(), kItemHeight});
         item->setTag(tag);
         item->setLabel("");
-        item->setLabelColor(kItemColor);
+        item->setLabelColor(palette::kEntry);
         list_->addButton(item, true, {this, &SSPopMenu::onMenuItemClicked});
     }
     if (text) item->setLabel(*text);

@@ -1,6 +1,7 @@
 #include "Common/Widgets/SScale9Button.h"
 
 #include "Common/AudioPlayer.h"
+#include "Common/Palette.h"
 #include "Common/QylUtils.h"
 #include "Common/Widgets/TouchPriority.h"
 #include "engine/scene/NineSliceSprite.h"
@@ -10,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kLabelColor{235, 254, 255};
 constexpr int kLabelZOrder = 128;
 
 Size pictureSize(std::string_view name) {
@@ -132,7 +132,7 @@ void SScale9Button::setOpacity(uint8_t opacity) {
 void SScale9Button::setLabel(std::string_view text) {
     if (!label_) {
         label_ = make<Label>();
-        label_->setColor(IsGrayMode() ? kGrayLabelColor : kLabelColor);
+        label_->setColor(IsGrayMode() ? palette::kGreyedLabel : palette::kLabel);
         addChild(label_, kLabelZOrder);
     }
     label_->setText(text);
@@ -215,5 +215,5 @@ void SScale9Button::showPress() {
 
 void SScale9Button::showGray() {
     forBothSprites([this](Node& sprite) { QylUtils::setScale9SpriteGrayMode(&sprite, IsGrayMode()); });
-    if (label_) label_->setColor(IsGrayMode() ? kGrayLabelColor : kLabelColor);
+    if (label_) label_->setColor(IsGrayMode() ? palette::kGreyedLabel : palette::kLabel);
 }

@@ -1,5 +1,6 @@
 #include "Common/Widgets/SToggleButton.h"
 
+#include "Common/Palette.h"
 #include "Common/QylUtils.h"
 #include "engine/text/Label.h"
 
@@ -63,5 +64,5 @@ void SToggleButton::buttonClick() {
 
 void SToggleButton::showGray() {
     SButton::showGray();
-    if (label_) label_->setColor(IsGrayMode() ? kGrayLabelColor : Color());
+    if (label_) label_->setColor(IsGrayMode() ? palette::kGreyedLabel : Color());
 }

@@ -1,5 +1,6 @@
 #include "Common/Widgets/TableViewCellBase.h"
 
+#include "Common/QylUtils.h"
 #include "Common/Widgets/TouchPriority.h"
 #include "engine/render/View.h"
 
@@ -8,14 +9,7 @@ using namespace engine;
 namespace {
 
 constexpr Point kContentPlace{-25, -35};
-constexpr Size kBaseFrame{960, 640};
 constexpr int kContentZOrder = 1;
-
-/// How much larger than the base the window is, unless the view already scales everything.
-float unscaledWindowFactor() {
-    const Size frame = view().frameSize();
-    return view().scale() == 1 ? std::min(frame.width / kBaseFrame.width, frame.height / kBaseFrame.height) : 1;
-}
 
 }  // namespace
 
@@ -27,7 +21,7 @@ bool TableViewCellBase::initLayout() {
     Node* content = loadLayout(kSpriteButtonPriority);
     if (!content) return false;
     content->setVisible(false);
-    content->setPosition(kContentPlace * unscaledWindowFactor());
+    content->setPosition(kContentPlace * QylUtils::getFrameScale());
     addChild(content, kContentZOrder);
     dirty_ = true;
     return true;

@@ -2,6 +2,7 @@
 
 #include "Common/AudioPlayer.h"
 #include "Common/QylUtils.h"
+#include "Common/Widgets/ZOrder.h"
 #include "Ctrl/PlayerInfoCtrl.h"
 #include "Net/NetCtrl.h"
 #include "UI/Fleet/FleetSummary.h"
@@ -12,8 +13,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr int kOrder = 60;
 
 Weak<DismissFleetComfirmBox> openBox;
 
@@ -26,7 +25,7 @@ void DismissFleetComfirmBox_Show(int fleetId, TapCallback callback) {
     openBox->setShipTeamID(fleetId);
 }
 
-DismissFleetComfirmBox::DismissFleetComfirmBox() : PopupBox("DismissFleetComfirmBox.xml", {.zOrder = kOrder}) {}
+DismissFleetComfirmBox::DismissFleetComfirmBox() : PopupBox("DismissFleetComfirmBox.xml", {.zOrder = kViewerZOrder}) {}
 
 void DismissFleetComfirmBox::afterInit() {
     name_ = control<Label>("3/1");

@@ -2,6 +2,7 @@
 
 #include "App/MainViewCtrl.h"
 #include "Common/Diagnostics.h"
+#include "Common/Palette.h"
 #include "Common/Widgets/Alert.h"
 #include "Common/Widgets/SButton.h"
 #include "Ctrl/GalaxyMapCtrl.h"
@@ -24,7 +25,7 @@ using namespace engine;
 namespace {
 
 constexpr float kFoldedScale = 0.1f, kUnfoldTime = 0.05f;
-constexpr Color kCaptionColor{230, 244, 255}, kGreyCaptionColor{143, 176, 207};
+constexpr Color kGreyCaptionColor{143, 176, 207};
 constexpr int kNoPlayer = -1;
 
 constexpr const char* kKeyPaths[] = {"1", "2", "3", "4", "5/1", "5/2"};
@@ -149,7 +150,7 @@ void GalaxyMenu::enableKey(KeyIndex key, bool enabled) {
     if (!captions_[key]) return;
     for (const auto& child : captions_[key]->children()) {
         if (auto* caption = dynamic_cast<Label*>(child.get()))
-            caption->setColor(enabled ? kCaptionColor : kGreyCaptionColor);
+            caption->setColor(enabled ? palette::kCaption : kGreyCaptionColor);
     }
 }
 
@@ -217,5 +218,5 @@ void GalaxyMenu::onClickAddFriend() {
 
 void GalaxyMenu::onClickRules() {
     hidePopMenu();
-    if (PlanetRulesBox* box = PlanetRulesBox::create()) hud().addChild(box, PopupBox::kZOrder);
+    if (PlanetRulesBox* box = PlanetRulesBox::create()) hud().addChild(box, kPopupZOrder);
 }

@@ -16,7 +16,7 @@ BuildUpgradeComplete::~BuildUpgradeComplete() = default;
 void BuildUpgradeComplete::showOnHud(BuildingKind kind, int level) {
     auto* box = engine::createAndInit<BuildUpgradeComplete>();
     if (!box) return;
-    MainUICtrl::shareMainUICtrl()->addChild(box, PopupBox::kZOrder);
+    MainUICtrl::shareMainUICtrl()->addChild(box, kPopupZOrder);
     box->setIDLevel(kind, level);
 }
 

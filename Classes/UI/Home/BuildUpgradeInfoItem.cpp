@@ -71,5 +71,5 @@ void BuildUpgradeInfoItem::onUnlockItemClick(Node* cell, const TapData&) {
     popup->setLevel(1);
     popup->setComment(formatText("<font color='#FFFFFF'>%s</font><br><font color='#00FF00'>%s</font>",
                                  kindRow(kind).text("Comment1"), levelComment(kind, 0)));
-    MainUICtrl::shareMainUICtrl()->addChild(popup, PopupBox::kZOrder);
+    MainUICtrl::shareMainUICtrl()->addChild(popup, kPopupZOrder);
 }

@@ -4,6 +4,7 @@
 #include "Common/AudioPlayer.h"
 #include "Common/Format.h"
 #include "Common/LocalizedString.h"
+#include "Common/Palette.h"
 #include "Common/QylUtils.h"
 #include "Common/Widgets/CustomLabelTTF.h"
 #include "Common/Widgets/UIButton.h"
@@ -39,7 +40,6 @@ constexpr struct {
     {"icon_acce.png", "BuildPopupUIText5"},         {"icon_enter.png", "BuildPopupUIText6", 16},
 };
 
-constexpr int kSelectBuildingSlot = 15;
 constexpr float kButtonPitch = 120, kButtonGap = 30, kButtonY = 20, kHiddenY = -40, kHiddenStep = 10, kTitleY = 120;
 constexpr float kFadeSeconds = 0.25f, kSlideSeconds = 0.15f, kStaggerSeconds = 0.05f;
 
@@ -118,7 +118,7 @@ BuildingPopupMenu::BuildingPopupMenu() {
     titleLabel = CustomLabelTTF::create(" ", "MagistralC", 20);
     titleLabel->setAnchor({0.5, 0});
     titleLabel->setPosition({0, kTitleY});
-    titleLabel->setColor({211, 253, 255});
+    titleLabel->setColor(palette::kFigure);
     titleLabel->setOpacity(0);
     addChild(titleLabel);
 }
@@ -184,7 +184,7 @@ void BuildingPopupMenu::showUp() {
 void BuildingPopupMenu::showUpEnd() {
     STaskGuideUI& guide = *STaskGuideUI::getInstance();
     const auto* building = buildingInfo();
-    if (building && guide.getGuideType() == kSelectBuildingSlot &&
+    if (building && guide.getGuideType() == STaskGuideUI::kBuildingSlot &&
         guide.getBuildID() == static_cast<int>(building->kind)) {
         guide.showNext();
     }

@@ -31,7 +31,6 @@ constexpr float kSmallestScale = 0.5f, kFirstScale = 0.7f, kLargestScale = 2;
 constexpr float kGroundMargin = 500, kDragMargin = 484;
 constexpr float kTipInterval = 5, kFlightInterval = 12, kBubbleInterval = 60;
 constexpr auto kCollectWait = 301s;
-constexpr int kGuidedBuildingSlot = 15;
 
 enum Order { kMapOrder = -1, kRobotOrder = 100, kMeteorOrder = 99999, kPlaneOrder = 100000 };
 
@@ -189,7 +188,7 @@ void HomeCtrl::pointGuideAtBuilding() {
     if (guide->getBuildID() == STaskGuideUI::kNone) return;
     QenBuild* building = getBuildByBuildID(static_cast<BuildingKind>(guide->getBuildID()));
     if (!building) return;
-    guide->setGuideQenBuild(kGuidedBuildingSlot, building);
+    guide->setGuideQenBuild(STaskGuideUI::kBuildingSlot, building);
     focusBuilding(building->kind());
     guide->showNext();
 }

@@ -2,6 +2,7 @@
 
 #include "Common/AudioPlayer.h"
 #include "Common/Layout/LayoutManager.h"
+#include "Common/Palette.h"
 #include "Common/QylUtils.h"
 #include "Common/Widgets/CustomLabelTTF.h"
 #include "Common/Widgets/SButton.h"
@@ -23,7 +24,6 @@ constexpr float kPlanetPictureScale = 2.f / 3;
 constexpr float kShadowCells = 16;   ///< the footprint that the shadow's picture is drawn for
 constexpr float kRangeCells = 3.3f;  ///< the range that the circle's picture is drawn for
 constexpr float kNameFadeSeconds = 0.25f;
-constexpr Color kNameColor{211, 253, 255};
 constexpr int kStationGuideSlot = 61;
 
 const PropertyMap& kindRow(BuildingKind kind) {
@@ -101,7 +101,7 @@ QenBuild::QenBuild(BuildingKind kind, int level)
 
     nameLabel_ = CustomLabelTTF::create(formatText("%s\nLv %d", name_, std::max(level, 0) + 1), "MagistralC.ttf", 20);
     nameLabel_->setAnchor({0.5f, 0});
-    nameLabel_->setColor(kNameColor);
+    nameLabel_->setColor(palette::kFigure);
     nameLabel_->setVisible(false);
     addChild(nameLabel_, kNameOrder);
     placeCaptions();

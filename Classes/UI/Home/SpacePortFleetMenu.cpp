@@ -3,6 +3,7 @@
 #include "Common/LocalizedString.h"
 #include "Common/Widgets/SSPopMenu.h"
 #include "Common/Widgets/SScale9Button.h"
+#include "Common/Widgets/ZOrder.h"
 #include "Ctrl/GalaxyMapCtrl.h"
 #include "Ctrl/PlayerInfoCtrl.h"
 #include "Net/NetCtrl.h"
@@ -19,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kOrder = 200, kWidth = 220, kFacings = 4;
+constexpr int kWidth = 220, kFacings = 4;
 constexpr int kHomeHeight = 306, kCorpsHeight = 250, kOthersHeight = 90;
 constexpr Point kFromCenter{30, 205};
 constexpr float kFoldedScale = 0.1f, kUnfoldTime = 0.05f;
@@ -53,7 +54,7 @@ struct SpacePortFleetMenu::Item {
 void SpacePortFleetMenu::show(const ShipTeam* team) {
     if (!instance_) {
         instance_ = createAndInit<SpacePortFleetMenu>();
-        MainUICtrl::shareMainUICtrl()->addChild(instance_, kOrder);
+        MainUICtrl::shareMainUICtrl()->addChild(instance_, kPopupZOrder);
     }
     if (team) instance_->showPopMenu(*team);
     instance_->setPosition(view().designSize().center() + kFromCenter);

@@ -12,13 +12,13 @@ bool AwardToast::init() {
     panel_ = control("1");
     afterInit();
     hide();
-    MainUICtrl::shareMainUICtrl()->addChild(this, PopupBox::kZOrder);
+    MainUICtrl::shareMainUICtrl()->addChild(this, kPopupZOrder);
     return true;
 }
 
 void AwardToast::doShowAnimate() {
     constexpr float kSlideIn = 0.15f, kHold = 2.5f, kSlideOut = 0.1f;
-    MainUICtrl::shareMainUICtrl()->addChild(this, PopupBox::kZOrder);
+    MainUICtrl::shareMainUICtrl()->addChild(this, kPopupZOrder);
     AudioPlayer::getInstance()->play(Sound::Popup);
     const engine::Point shown{panel_->position().x, 0}, away{shown.x, -panel_->contentSize().height};
     panel_->stopAllActions();

@@ -1,6 +1,7 @@
 #include "UI/MainUI/CashButton.h"
 
 #include "Common/Layout/Attributes.h"
+#include "Common/Palette.h"
 #include "Common/QylUtils.h"
 #include "Common/Widgets/WidgetActions.h"
 #include "engine/actions/Actions.h"
@@ -14,7 +15,6 @@ constexpr std::string_view kFont = "MagistralC.ttf";
 constexpr float kValueFontSize = 20, kTitleFontSize = 15;
 constexpr float kValueX = 40, kTitleX = 10, kIconMargin = 8, kPlusMargin = 2;
 constexpr float kExtraTouchHeight = 20;
-constexpr Color kTitleColor{211, 253, 255};
 
 constexpr struct {
     float scale, seconds;
@@ -79,7 +79,7 @@ bool CashButton::initWithIcon(std::string_view frameName, std::string_view iconN
 bool CashButton::initWithTitle(std::string_view frameName, std::string_view title) {
     if (!initBkg(frameName)) return false;
     const auto label = make<Label>(title, kFont, kTitleFontSize, Size(), HAlign::Center, VAlign::Center);
-    label->setColor(kTitleColor);
+    label->setColor(palette::kFigure);
     label->setPosition({kTitleX, contentSize().height / 2});
     addChild(label);
     return true;

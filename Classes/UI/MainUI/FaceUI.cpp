@@ -1,5 +1,6 @@
 #include "UI/MainUI/FaceUI.h"
 
+#include "Common/Palette.h"
 #include "Common/QylUtils.h"
 #include "Common/Widgets/SButton.h"
 #include "Common/Widgets/TouchPriority.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr engine::Point kPortraitPlace{66, -60}, kLevelPlace{104, -144};
 constexpr float kPortraitScale = 0.5f, kPressedScale = 0.95f, kLevelFontSize = 18;
-constexpr engine::Color kLevelColor{211, 253, 255};
 constexpr int kHelpSlot = 0;
 
 /// What owns a galaxy. The profile viewer knows the fixed picture by another number.
@@ -60,7 +60,7 @@ bool FaceUI::initWithFrameName(std::string_view frameName) {
     level_ = engine::create<engine::Label>("1", "MagistralC.ttf", kLevelFontSize, engine::Size(),
                                            engine::HAlign::Center, engine::VAlign::Center);
     level_->setPosition(kLevelPlace);
-    level_->setColor(kLevelColor);
+    level_->setColor(palette::kFigure);
     addChild(level_);
     return true;
 }

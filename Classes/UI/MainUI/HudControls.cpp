@@ -2,9 +2,11 @@
 
 #include "Common/BaseAnimate.h"
 #include "Common/Layout/LayoutHost.h"
+#include "Common/Palette.h"
 #include "Common/QylUtils.h"
 #include "Common/Widgets/TouchPriority.h"
 #include "Common/Widgets/UIButton.h"
+#include "Common/Widgets/ZOrder.h"
 #include "UI/Home/BuildingPopupMenu.h"
 #include "UI/MainUI/AttackWarningIcon.h"
 #include "UI/MainUI/CashButton.h"
@@ -17,12 +19,10 @@ using namespace engine;
 
 namespace {
 
-constexpr int kChatZOrder = -2, kPanelZOrder = -1;
 constexpr int kChatMargin = 94, kChatHeight = 118;
 constexpr Point kAttackIconFromTopLeft{120, -110};
 constexpr Point kMallHighlightPlace{31, 37};
 constexpr int kCaptionSize = 16;
-constexpr Color kCaptionColor{230, 244, 255};
 
 /// One of the HUD's two layouts, while its controls are looked up.
 class Panel : public LayoutHost {
@@ -43,7 +43,7 @@ public:
         auto* button = control<UIButton>(path);
         button->setLabelFontName("MagistralC.ttf");
         button->setLabelFontSize(kCaptionSize);
-        button->setLabelColor(kCaptionColor);
+        button->setLabelColor(palette::kCaption);
         return button;
     }
 

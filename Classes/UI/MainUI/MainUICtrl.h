@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "App/MainViewName.h"
+#include "Common/Layout/DialogHost.h"
 #include "Common/Layout/SDialog.h"
 #include "engine/core/Clock.h"
 
@@ -30,7 +31,7 @@ enum class UIMode {
 };
 
 /// The HUD, and the host of the one dialog that is open.
-class MainUICtrl : public engine::Layer {
+class MainUICtrl : public engine::Layer, public DialogHost {
 public:
     static MainUICtrl* shareMainUICtrl();
 
@@ -83,9 +84,9 @@ public:
     /// Replaces the current dialog at once. One that is pushed comes back with changeBackDialog().
     void changeDialog(DialogType type, bool pushCurrent = true, bool cleanup = true);
     /// Closes the dialog when there is none to go back to.
-    void changeBackDialog();
+    void changeBackDialog() override;
     /// Lets the dialog shrink, and then hides it.
-    void closeDialog();
+    void closeDialog() override;
     /// Removes the dialog at once, and empties the back stack.
     void hideDialog();
 
@@ -96,7 +97,7 @@ public:
         return dynamic_cast<T*>(currentDialog.get());
     }
 
-    bool hasBackDialog() const { return !backStack.empty(); }
+    bool hasBackDialog() const override { return !backStack.empty(); }
     void clearBackDialog() { backStack.clear(); }
     /// The oldest of that type, or null.
     SDialog* getBackDialog(DialogType type) const;

@@ -4,6 +4,7 @@
 #include "App/MainViewCtrl.h"
 #include "App/SignUpUI.h"
 #include "Common/AudioPlayer.h"
+#include "Common/Palette.h"
 #include "Common/QylUtils.h"
 #include "Common/Widgets/Alert.h"
 #include "Common/Widgets/UIButton.h"
@@ -26,7 +27,9 @@ using namespace engine;
 namespace {
 
 constexpr float kNextFrame = 0.002f;
-constexpr Color kQueueFreeColor{211, 253, 255}, kQueuesBusyColor{255, 0, 0};
+constexpr Color kQueuesBusyColor{255, 0, 0};
+/// The battle button's two pictures have their centres a point apart.
+constexpr Point kFightingIconPlace{64, 62}, kAttackIconPlace{63, 61};
 
 bool canSignIn() { return playerState().getPlayerInfo().signInState >= 0; }
 
@@ -102,7 +105,7 @@ void MainUICtrl::updateQueueString() {
     const TechInfoCtrl& technologies = playerState().GetTechInfoCtrl();
     const int used = technologies.getCurBuildQueue(), most = technologies.getMaxBuildQueue();
     setQueueString(concat(used, '/', most));
-    controls().queue->setLabelColor(used < most ? kQueueFreeColor : kQueuesBusyColor);
+    controls().queue->setLabelColor(used < most ? palette::kFigure : kQueuesBusyColor);
 }
 
 void MainUICtrl::setQueueString(std::string_view text) { controls().queue->setLabel(text); }
@@ -111,7 +114,7 @@ void MainUICtrl::updateAttackBtnStatus(InstanceState state) {
     const bool fighting = state == InstanceState::Playing || state == InstanceState::StillPlaying;
     const HudControls& hud = controls();
     hud.battleIcon->setFrame(QylUtils::createIconSprite(fighting ? "icon_battle.png" : "icon_attack.png"));
-    hud.battleIcon->setPosition(fighting ? Point(64, 62) : Point(63, 61));
+    hud.battleIcon->setPosition(fighting ? kFightingIconPlace : kAttackIconPlace);
     hud.battleRing->setVisible(!fighting);
 }
 

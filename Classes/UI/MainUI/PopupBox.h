@@ -2,18 +2,17 @@
 
 #include "Common/Layout/SDialogBase.h"
 #include "Common/Sound.h"
+#include "Common/Widgets/ZOrder.h"
 
 /// A box that pops up over the main view and the dialogs. It is hidden between showings, and a reset
 /// of the HUD closes those that lie on it. Its afterInit() runs even when the layout is missing, so
 /// the controls that it looks up are never null.
 class PopupBox : public SDialogBase {
 public:
-    static constexpr int kZOrder = 200;
-
     enum class Host { Hud, MainView };
     struct Traits {
         int priority = kBoxPriority;
-        int zOrder = kZOrder;
+        int zOrder = kPopupZOrder;
         Host host = Host::Hud;
         Sound sound = Sound::Popup;
     };

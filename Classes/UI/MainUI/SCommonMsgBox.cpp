@@ -2,9 +2,11 @@
 
 #include "App/ApplicationInfo.h"
 #include "App/PlatformImpl.h"
+#include "Common/Widgets/ZOrder.h"
 
 SCommonMsgBox::SCommonMsgBox()
-    : SharedBox("SCommonMsgBox.xml", {.priority = kMessageBoxPriority, .zOrder = 202, .host = Host::MainView}) {}
+    : SharedBox("SCommonMsgBox.xml",
+                {.priority = kMessageBoxPriority, .zOrder = kMessageBoxZOrder, .host = Host::MainView}) {}
 
 void SCommonMsgBox::afterInit() {
     MessageBox::afterInit();

@@ -1,8 +1,10 @@
 #include "UI/MainUI/SUseMoneyBox.h"
 
 #include "Common/LocalizedString.h"
+#include "Common/Palette.h"
 #include "Common/QylUtils.h"
 #include "Common/Widgets/LabelButton.h"
+#include "Common/Widgets/ZOrder.h"
 #include "Ctrl/PlayerInfoCtrl.h"
 #include "UI/MainUI/Prices.h"
 #include "UI/Task/STaskGuideUI.h"
@@ -13,7 +15,6 @@ using engine::Label;
 namespace {
 
 constexpr int kVouchersButtonSlot = 36;
-constexpr engine::Color kEnabledCaption{235, 254, 255}, kDisabledCaption{160, 160, 160};
 
 }  // namespace
 
@@ -22,7 +23,8 @@ std::optional<Payment> SUseMoneyBox::paymentOf(Choice choice) {
     return choice == Choice::MallPoints ? Payment::MallPoints : Payment::Vouchers;
 }
 
-SUseMoneyBox::SUseMoneyBox() : SharedBox("SUseMoneyBox.xml", {.priority = kMessageBoxPriority, .zOrder = 199}) {}
+SUseMoneyBox::SUseMoneyBox()
+    : SharedBox("SUseMoneyBox.xml", {.priority = kMessageBoxPriority, .zOrder = kPaymentBoxZOrder}) {}
 
 void SUseMoneyBox::afterInit() {
     title_ = control<Label>("2/4");
@@ -45,7 +47,7 @@ void SUseMoneyBox::Currency::show(int64_t held, int cost) const {
     button->Enabled(enough);
     button->setLabel(std::to_string(cost));
     QylUtils::setSpriteGrayMode(icon, !enough);
-    caption->setColor(enough ? kEnabledCaption : kDisabledCaption);
+    caption->setColor(enough ? palette::kLabel : palette::kGreyedLabel);
     balance->setText(std::to_string(held));
 }
 

@@ -1,11 +1,13 @@
 #include "UI/MainUI/SWaitBox.h"
 
+#include "Common/Widgets/ZOrder.h"
 #include "Net/Messages.h"
 #include "engine/actions/Actions.h"
 
 SWaitBox::SWaitBox()
-    : SharedBox("SWaitBox.xml",
-                {.priority = kWaitBoxPriority, .zOrder = 201, .host = Host::MainView, .sound = Sound::None}) {}
+    : SharedBox(
+          "SWaitBox.xml",
+          {.priority = kWaitBoxPriority, .zOrder = kWaitBoxZOrder, .host = Host::MainView, .sound = Sound::None}) {}
 
 void SWaitBox::show(int messageId, float seconds) {
     hide();

@@ -4,6 +4,7 @@
 #include "Common/LocalizedString.h"
 #include "Common/QylUtils.h"
 #include "Common/Widgets/SScale9Button.h"
+#include "Common/Widgets/ZOrder.h"
 #include "Ctrl/PlayerInfoCtrl.h"
 #include "Net/Messages.h"
 #include "Net/NetCtrl.h"
@@ -20,7 +21,6 @@ namespace {
 
 using Kind = MSG_RESP_USERINFO::Kind;
 
-constexpr int kZOrder = 60;
 constexpr int kFlagLifeSeconds = 3 * 24 * 60 * 60;
 constexpr engine::Color kOfflineColor{128, 128, 128}, kOnlineColor{0, 255, 0};
 
@@ -41,7 +41,7 @@ void UserInfoViewer_Show(int playerId, int galaxyId) {
     if (!viewer->init()) return;
     openViewer = viewer;
     AudioPlayer::getInstance()->play(Sound::Popup);
-    MainUICtrl::shareMainUICtrl()->addChild(viewer, kZOrder);
+    MainUICtrl::shareMainUICtrl()->addChild(viewer, kViewerZOrder);
     playerId >= 0 ? viewer->setGuid(playerId) : viewer->setGalaxyID(galaxyId);
 }
 

@@ -3,12 +3,11 @@
 #include "Common/Diagnostics.h"
 #include "Common/Widgets/SButton.h"
 #include "Common/Widgets/SScale9Button.h"
+#include "Common/Widgets/ZOrder.h"
 #include "UI/MainUI/MainUICtrl.h"
 #include "UI/Social/ChatUI.h"
 
 namespace {
-
-constexpr int kZOrder = 201;
 
 bool isSlot(int slot) { return slot >= 0 && slot < STaskGuideUI::kSlotCount; }
 
@@ -18,7 +17,7 @@ STaskGuideUI* STaskGuideUI::getInstance() {
     STaskGuideUI& guide = engine::service<STaskGuideUI>();
     if (!guide.parent()) {
         guide.setVisible(false);
-        MainUICtrl::shareMainUICtrl()->addChild(&guide, kZOrder);
+        MainUICtrl::shareMainUICtrl()->addChild(&guide, kGuideZOrder);
     }
     return &guide;
 }

@@ -14,6 +14,8 @@ class STaskGuideUI : public engine::Layer {
 public:
     static constexpr int kSlotCount = 118;
     static constexpr int kNone = -1;
+    /// The step that points at a building of the home map: the map fills it, the building's menu moves it on.
+    static constexpr int kBuildingSlot = 15;
 
     /// Hidden on the HUD while no guide runs.
     static STaskGuideUI* getInstance();

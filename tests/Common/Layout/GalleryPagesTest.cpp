@@ -75,8 +75,7 @@ TEST_F(GalleryPagesTest, TheGalleryHoldsEveryElement) {
     for (const auto family :
          {basicElements, labelElements, inputElements, buttonElements, listElements, barElements, effectElements}) {
         for (const ElementKind& kind : family()) {
-            // The HUD's face block stands on every screen of the game, as its layout places it.
-            if (kind.name != "FaceUI") EXPECT_TRUE(names.contains(std::string(kind.name))) << kind.name;
+            EXPECT_TRUE(names.contains(std::string(kind.name))) << kind.name;
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "Common/Widgets/MultilineTextField.h"
 #include "Common/Widgets/PopupLayer.h"
+#include "Common/Widgets/RootLayer.h"
 #include "Common/Widgets/SButtonList.h"
 #include "Net/Messages.h"
 #include "Net/SMessage.h"
@@ -120,6 +121,22 @@ TEST_F(TextFieldsTest, TheSceneMakesRoomForASoftKeyboardAndAlwaysComesBack) {
     pass(0.2f);
     EXPECT_EQ(stage().position(), Point());
     EXPECT_EQ(textInput().client(), nullptr);
+}
+
+TEST_F(TextFieldsTest, AMaskDarkensTheRootLayerWhileASoftKeyboardIsUp) {
+    auto* root = add<Layer>();
+    setRootLayer(root);
+    player.tap(addField());
+    announceKeyboard(300);
+    ASSERT_EQ(root->children().size(), 1u);
+    const Weak<Node> mask = root->children().front().get();
+    EXPECT_TRUE(mask->isVisible());
+    announceKeyboard(0);
+    EXPECT_FALSE(mask->isVisible());
+    announceKeyboard(300);
+    EXPECT_TRUE(mask->isVisible());
+    EXPECT_EQ(root->children().size(), 1u);
+    setRootLayer(nullptr);
 }
 
 TEST_F(TextFieldsTest, EscapeIsTheFieldsOnceEvenWithoutASoftKeyboard) {

@@ -4,7 +4,6 @@
 #include "Common/Widgets/SScale9ToggleButton.h"
 #include "Common/Widgets/SToggleButton.h"
 #include "Common/Widgets/UIButton.h"
-#include "UI/MainUI/FaceUI.h"
 
 using namespace engine;
 
@@ -146,8 +145,6 @@ Node* buildNineSliceToggle(Element& element) {
     return finishNineSlice(SScale9ToggleButton::createWithFrameNamePrefix(prefix, inset), element, inset);
 }
 
-Node* buildFace(Element& element) { return FaceUI::create(frameName(element.attributes)); }
-
 }  // namespace
 
 void readButtonAttributes(SButton& button, const Element& element, bool exclusiveByDefault) {
@@ -170,7 +167,6 @@ constexpr ElementKind kButtons[] = {
     {"ToggleButton", buildToggleButton, "FrameName"},
     {"SScale9Button", buildNineSliceButton, "FrameName"},
     {"SScale9ToggleButton", buildNineSliceToggle, "FrameName"},
-    {"FaceUI", buildFace, "FrameName"},
 };
 
 }  // namespace
