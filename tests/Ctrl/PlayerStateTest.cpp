@@ -127,6 +127,37 @@ TEST_F(PlayerStateTest, EffectsRaiseProductionUntilTheyRunOut) {
     EXPECT_THAT(posted(), ElementsAre(MSG_LOCAL_BUILDQUEUE_CHANGED, MSG_LOCAL_BUILDQUEUE_CHANGED));
 }
 
+TEST_F(PlayerStateTest, EachResourceComesFromItsOwnKindOfBuilding) {
+    using Kind = BuildingKind;
+    PlayerInfoCtrl& player = playerState();
+    MSG_RESP_BUILDINFO& home = player.getPlayerBuildInfo();
+    for (const auto& [kind, level] : {std::pair{Kind::House, 0},
+                                      {Kind::House, 3},
+                                      {Kind::He3Refinery, 2},
+                                      {Kind::MetalMine, 1},
+                                      {Kind::Warehouse, 5}}) {
+        appendEntry(home, MSG_RESP_BUILDINFO_TEMP{.kind = kind, .level = static_cast<int8_t>(level)});
+    }
+    const struct {
+        int (*base)(int);
+        int (PlayerInfoCtrl::*output)();
+        std::vector<int> levels;
+    } resources[] = {{PlayerInfoCtrl::GetBulidingMoney, &PlayerInfoCtrl::GetOutMoney, {0, 3}},
+                     {PlayerInfoCtrl::GetBulidingGas, &PlayerInfoCtrl::GetOutGas, {2}},
+                     {PlayerInfoCtrl::GetBulidingMetal, &PlayerInfoCtrl::GetOutMetal, {1}}};
+    std::set<int> yields;
+    for (const auto& resource : resources) {
+        int sum = 0;
+        for (const int level : resource.levels) sum += resource.base(level);
+        EXPECT_GT(resource.base(0), 0);
+        EXPECT_LT(resource.base(0), resource.base(1)) << "a level up yields more";
+        EXPECT_EQ((player.*resource.output)(), sum);
+        yields.insert(resource.base(1));
+    }
+    EXPECT_EQ(yields.size(), 3u) << "each resource reads its own column";
+    EXPECT_EQ(PlayerInfoCtrl::GetBulidingMoney(999), 0) << "a level without a row yields nothing";
+}
+
 TEST_F(PlayerStateTest, RandomNamesJoinAFirstAndASecondPart) {
     const std::pair<const char*, std::set<std::string>> cases[] = {
         {"\"first name\",Al, Bo,\nsecond name,Ray\n", {"AlRay", "BoRay"}},
