@@ -123,6 +123,28 @@ TEST_F(BarsTest, ChangesAreAnimated) {
     EXPECT_EQ(capped->getValue(), 10);
 }
 
+TEST_F(BarsTest, EachTweenMovesOnlyItsOwnKindOfBarAndACopyDoesTheSame) {
+    showInBars(20, 100);
+    const Ref<Action> toForty = SProgressTo::createAdaptProgressBar(1, 40);
+    const Ref<Action> tenToSixty = SProgressFromTo::createAdaptSProgressBar(1, 10, 60);
+    revealing->runAction(toForty->copy());
+    growing->runAction(tenToSixty->copy());
+    capped->runAction(SProgressTo::createAdaptSProgressBar(1, 90));
+    capped->runAction(SProgressFromTo::createAdaptProgressBar(1, 0, 90));
+    player.pass(0.5s);
+    EXPECT_NEAR(revealing->getValue(), 30, 2) << "from where the bar was";
+    EXPECT_NEAR(growing->getValue(), 35, 2);
+    player.pass(1s);
+    EXPECT_EQ(std::tuple(revealing->getValue(), growing->getValue(), capped->getValue()), std::tuple(40, 60, 20));
+
+    // The originals, never run, still start from the bar's own value.
+    revealing->setValue(0);
+    revealing->runAction(toForty);
+    growing->runAction(tenToSixty);
+    player.pass(1.5s);
+    EXPECT_EQ(std::tuple(revealing->getValue(), growing->getValue()), std::tuple(40, 60));
+}
+
 TEST_F(BarsTest, TheSliderKeepsItsValueOnReleaseAndItsAllowedRange) {
     std::vector<std::pair<int, int>> calls;
     slider->setDragSliderCallback(
