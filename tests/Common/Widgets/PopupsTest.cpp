@@ -36,6 +36,34 @@ TEST_F(PopupsTest, AModalLayerBlocksWhatIsBehindItOrReportsATouchOutside) {
     EXPECT_EQ(inside, Point(40, 30));
 }
 
+TEST_F(PopupsTest, AModalLayerKeepsOneCallbackForEachSelectorAndForgetsTheDead) {
+    struct Ear : Object {
+        void hear(Node*, const TapData&) { ++heard; }
+        void note(Node*, const TapData&) { ++noted; }
+        int heard = 0, noted = 0;
+    };
+    auto* layer = dynamic_cast<PopupLayer*>(buildLayout(R"(<PopupLayer SizeX="100" SizeY="100"/>)"));
+    ASSERT_TRUE(layer);
+    stage().addChild(layer);
+    const Ref<Ear> first = make<Ear>();
+    Ref<Ear> second = make<Ear>();
+    EXPECT_TRUE(layer->addTapFunc({first.get(), &Ear::hear}));
+    EXPECT_FALSE(layer->addTapFunc({second.get(), &Ear::hear})) << "one selector, whatever its target";
+    EXPECT_TRUE(layer->addTapFunc({second.get(), &Ear::note}));
+    player.tapAt({50, 50});
+    EXPECT_EQ(std::pair(first->heard, second->noted), std::pair(1, 1));
+
+    EXPECT_TRUE(layer->removeTabFunc({second.get(), &Ear::hear})) << "the first with that selector goes";
+    EXPECT_FALSE(layer->removeTabFunc({first.get(), &Ear::hear}));
+    player.tapAt({50, 50});
+    EXPECT_EQ(std::pair(first->heard, second->noted), std::pair(1, 2));
+
+    second = nullptr;
+    EXPECT_TRUE(layer->addTapFunc({first.get(), &Ear::note})) << "a callback whose target has gone makes room";
+    player.tapAt({50, 50});
+    EXPECT_EQ(first->noted, 1);
+}
+
 TEST_F(PopupsTest, AComboBoxReportsChangesOnlyAndReachesItsLastEntry) {
     auto* box = loadGallery("Inputs").control<ComboBox>("6");
     int changes = 0;
