@@ -145,6 +145,32 @@ TEST_F(BarsTest, EachTweenMovesOnlyItsOwnKindOfBarAndACopyDoesTheSame) {
     EXPECT_EQ(std::tuple(revealing->getValue(), growing->getValue()), std::tuple(40, 60));
 }
 
+TEST_F(BarsTest, ASlowNineSliceBarSinksFromFullInTwentiethsEveryHalfSecond) {
+    const auto widthAt = [&](int value) {
+        capped->setMaxValue(100);
+        capped->setValue(value);
+        capped->UpdateBar();
+        return capped->fill().contentSize().width;
+    };
+    const float full = widthAt(100), ninetyFive = widthAt(95), half = widthAt(50);
+    ASSERT_LT(half, ninetyFive);
+    widthAt(100);
+    capped->setValue(50);
+    capped->UpdateBar(false);
+    player.pass(550ms);
+    EXPECT_FLOAT_EQ(capped->fill().contentSize().width, ninetyFive) << "one step down from full";
+    player.pass(5s);
+    EXPECT_FLOAT_EQ(capped->fill().contentSize().width, half);
+    player.pass(2s);
+    EXPECT_FLOAT_EQ(capped->fill().contentSize().width, half) << "it stops at the value";
+
+    capped->UpdateBar(false);
+    capped->UpdateBar(true);
+    player.pass(1s);
+    EXPECT_FLOAT_EQ(capped->fill().contentSize().width, half) << "an immediate update stops the steps";
+    EXPECT_LT(half, full);
+}
+
 TEST_F(BarsTest, TheSliderKeepsItsValueOnReleaseAndItsAllowedRange) {
     std::vector<std::pair<int, int>> calls;
     slider->setDragSliderCallback(
