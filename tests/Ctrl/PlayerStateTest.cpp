@@ -36,6 +36,21 @@ TEST_F(PlayerStateTest, TheRoleAndTheResourcesAreStoredAndAnswerTheChecks) {
     EXPECT_TRUE(CModuleBase::CheckResource(PriceKind::Funds, 1)) << "a great fortune is no debt";
 }
 
+TEST_F(PlayerStateTest, AnAwaitedMessageIsListedOnceAndTheListCanBeDropped) {
+    PlayerInfoCtrl& player = playerState();
+    player.ClearInitMsg();
+    player.AddInitMsg(1061);
+    player.AddInitMsg(1061);
+    EXPECT_TRUE(player.isLoading());
+    EXPECT_TRUE(player.CheckInitMsg(1061)) << "one arrival ends a wait that was asked for twice";
+    EXPECT_FALSE(player.CheckInitMsg(1061));
+
+    player.AddLoadingMsg();
+    player.ClearInitMsg();
+    EXPECT_FALSE(player.isLoading());
+    EXPECT_FALSE(player.CheckInitMsg(1007)) << "nothing is awaited";
+}
+
 TEST_F(PlayerStateTest, LoadingEndsOnTheLastAwaitedMessageAfterEachRestart) {
     for (int round = 0; round < 2; ++round) {
         for (const int id : {1203, 1007, 1007, 1054, 1214, 1061}) EXPECT_FALSE(playerState().CheckInitMsg(id)) << id;
