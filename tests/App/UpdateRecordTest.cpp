@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include "App/DownloadResources.h"
 #include "App/LoadResVersion.h"
+#include "App/ResUpdataVersion.h"
 #include "engine/core/Files.h"
 #include "tests/support/StageTest.h"
 
@@ -34,6 +37,28 @@ TEST_F(UpdateRecord, KeepsItsFilesStepAndVersionAcrossARestart) {
     record.writeSrc("ship/a", "4");
     record.initialize();
     EXPECT_EQ(record.getVersion("ship/a"), "4");
+}
+
+TEST_F(UpdateRecord, AFileIsNewWhenItsVersionTextIsNotBelowTheListsOne) {
+    DownloadResources::creatfolder(updateFolder());
+    const std::string list = updateFolder() + "fileversion.xml";
+    std::ofstream(list) << R"(<files><file src="same" version="2"/><file src="older" version="2"/>
+        <group><file src="ten" version="9"/></group><file src="missing" version="1"/>
+        <file src="../outside" version="1"/></files>)";
+    ResUpdataVersion& remote = *ResUpdataVersion::getInstance();
+    ASSERT_TRUE(remote.initialize(list));
+    EXPECT_EQ(remote.getVersion("ten"), "9") << "found at any depth";
+    EXPECT_EQ(remote.getVersion("../outside"), "") << "a name that leaves the folder is refused";
+
+    LoadResVersion& local = *LoadResVersion::getInstance();
+    local.initialize();
+    for (const auto& [name, version] : {std::pair{"same", "2"}, {"older", "1"}, {"ten", "10"}, {"unlisted", "1"}}) {
+        local.writeSrc(name, version);
+    }
+    // Compared as texts, so "10" comes before "9"; a file that the list leaves out is never asked for again.
+    const std::pair<const char*, bool> cases[] = {
+        {"same", true}, {"older", false}, {"ten", false}, {"missing", false}, {"unlisted", true}};
+    for (const auto& [name, isNew] : cases) EXPECT_EQ(local.isNew(name), isNew) << name;
 }
 
 }  // namespace

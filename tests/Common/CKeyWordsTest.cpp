@@ -31,4 +31,22 @@ TEST_F(CKeyWordsTest, WithoutAListEveryTextIsRefused) {
     EXPECT_THAT(log.takeErrors(), testing::HasSubstr("Filter.xml"));
 }
 
+TEST_F(CKeyWordsTest, ChatIsNotFilteredAndTheRowsCanBeRead) {
+    overridePack({{"xml/base/Filter.xml", R"(<F><W id="1" word="x"/><W id="7" word="Worse"/></F>)"}});
+    CKeyWords filter(tables().pack());
+    EXPECT_TRUE(filter.FindKeyWord("box"));
+    EXPECT_FALSE(filter.FindKeyWordChat("box"));
+    EXPECT_FALSE(filter.FindKeyWordChat(""));
+    EXPECT_EQ(filter.ReadFile("xml/base/Filter.xml") + filter.ReadFileChat("anything"), 0);
+
+    EXPECT_EQ(filter.FindPropertyMap(7).text("word"), "Worse");
+    EXPECT_TRUE(filter.FindPropertyMap(2).empty());
+
+    EXPECT_TRUE(CKeyWords::FindBlank("two words"));
+    EXPECT_FALSE(CKeyWords::FindBlank("tab\tonly"));
+    std::string text = "ÉCLAT Fleet 9";
+    CKeyWords::makeLower(text);
+    EXPECT_EQ(text, "Éclat fleet 9");
+}
+
 }  // namespace

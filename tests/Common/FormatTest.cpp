@@ -19,6 +19,8 @@ TEST(FormatTest, ShowsWhatDoesNotFitAsItIsWritten) {
     EXPECT_EQ(formatText("%n%*d 50% damage %d%", 1), "%n%*d 50% damage 1%");
     EXPECT_EQ(formatText("%999999999d", 1), "%999999999d");
     EXPECT_EQ(formatText("%s", "100%d"), "100%d");
+    // A format read from a file that gets no argument at all still loses only its doubled percent signs.
+    EXPECT_EQ(formatText("100%% sure, %d left, %s"), "100% sure, %d left, %s");
 }
 
 TEST(FormatTest, AgreesWithTheCLibraryOnEveryMixOfFlags) {

@@ -129,6 +129,33 @@ TEST_F(QylUtilsNodesTest, Geometry) {
     sprite->setScaleX(3);
     stage().setScale(2);
     EXPECT_EQ(QylUtils::getContentSizeScaled(sprite), Size(60, 40));
+
+    // The factor to the 960 by 640 layout, unless the view scales already.
+    const Size design = view().designSize(), frame = view().frameSize();
+    const std::tuple<Size, Size, float> scales[] = {
+        {{960, 640}, {1920, 1280}, 1}, {{480, 320}, {480, 320}, 0.5}, {{480, 400}, {480, 400}, 0.5}};
+    for (const auto& [designSize, frameSize, scale] : scales) {
+        view().setDesignSize(designSize);
+        view().setFrameSize(frameSize);
+        EXPECT_FLOAT_EQ(QylUtils::getFrameScale(), scale) << frameSize.width;
+    }
+    view().setDesignSize(design);
+    view().setFrameSize(frame);
+
+    // The large pictures of the five resources, and the mall points' for any other type.
+    const std::tuple<int, const char*, bool> icons[] = {
+        {0, "resource_gold_big.png", true},       {1, "resource_mallpoint_big.png", true},
+        {2, "resource_metal_big.png", true},      {3, "resource_he3_big.png", true},
+        {4, "resource_vouchers_big.png", true},   {5, "resource_mallpoint_big.png", false},
+        {-1, "resource_mallpoint_big.png", false}};
+    for (const auto& [type, file, found] : icons) {
+        bool flag = false;
+        EXPECT_EQ(QylUtils::getResourceIcon(type, flag), file) << type;
+        EXPECT_EQ(flag, found) << type;
+        flag = true;
+        QylUtils::getResourceIcon(type, flag);
+        EXPECT_TRUE(flag) << "an unknown type leaves the flag as it was";
+    }
 }
 
 TEST_F(QylUtilsNodesTest, AMoveReplacesOtherActionsAndReportsItsEnd) {

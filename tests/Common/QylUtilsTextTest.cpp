@@ -120,6 +120,20 @@ TEST(QylUtilsTextTest, ColoursAndFonts) {
     }
 }
 
+TEST(QylUtilsTextTest, NumbersInABaseAndCaseFolding) {
+    const std::tuple<int, int, const char*> numbers[] = {{255, 10, "255"},       {-7, 10, "-7"}, {255, 16, "0xFF"},
+                                                         {-1, 16, "0xFFFFFFFF"}, {255, 8, ""},   {255, 0, ""}};
+    for (const auto& [value, base, text] : numbers) EXPECT_EQ(QylUtils::intToString(value, base), text) << base;
+
+    EXPECT_EQ(QylUtils::toLowerCase("MiXeD 42 \xC3\x89"), "mixed 42 \xC3\x89");
+    EXPECT_EQ(QylUtils::strCompare("Orion", "oRION"), 0);
+    EXPECT_LT(QylUtils::strCompare("alpha", "Beta"), 0);
+    EXPECT_GT(QylUtils::strCompare("beta", "ALPHA"), 0);
+    EXPECT_LT(QylUtils::strCompare("ab", "abc"), 0);
+    // As strcasecmp, bytes above 127 count as large.
+    EXPECT_GT(QylUtils::strCompare("\xC3", "z"), 0);
+}
+
 using QylUtilsChanceTest = StageTest;
 
 TEST_F(QylUtilsChanceTest, UnderAFrozenClockDrawsVaryYetRepeatFromTheSeed) {

@@ -75,4 +75,33 @@ TEST(StringToolsTest, ConvertsTimesPointsAndLists) {
     EXPECT_EQ(Tools::splitString("", ","), std::vector<std::string>{""});
 }
 
+TEST(StringToolsTest, PlainNumbersAreWrittenAsPrintfWould) {
+    expectTexts<int>(Tools::converIntTo3Char, {{7, "007"}, {-5, "-05"}, {1234, "1234"}});
+    expectTexts<int>(Tools::converIntTo4Char, {{7, "0007"}, {-5, "-005"}, {12345, "12345"}});
+    expectTexts<int64_t>(Tools::converIntToString, {{-1, "-1"}, {INT64_MIN, "-9223372036854775808"}});
+    expectTexts<double>(Tools::converFloatToString, {{2.5, "2.50"}, {-0.004, "-0.00"}, {1e6, "1000000.00"}});
+    // Truncated towards zero, never rounded.
+    expectTexts<double>(Tools::expFormat, {{1234567.99, "1,234,567"}, {-999.9, "-999"}, {0.5, "0"}});
+    expectTexts<int64_t>(Tools::charFormatMoneyByLetter, {{0, ""}, {1234567, ""}});
+    EXPECT_EQ(Tools::converDoubleTo2Decimals(3.14159), 3.14159);
+}
+
+TEST(StringToolsTest, ReadsTheLeadingNumberOfAText) {
+    const std::pair<const char*, float> cases[] = {{"", 0},   {"2.5", 2.5F}, {" -1.5e3 metres", -1500},
+                                                   {"+7", 7}, {"abc", 0},    {".25", 0.25F}};
+    for (const auto& [text, number] : cases) EXPECT_FLOAT_EQ(Tools::converStringToFloat(text), number) << text;
+}
+
+TEST(StringToolsTest, ReplacingAndTheConversionsThatChangeNothing) {
+    std::string text = "a_b_c";
+    Tools::replaceAllStringByNewStr(text, "_", " and ");
+    EXPECT_EQ(text, "a and b and c");
+    Tools::replaceAllStringByNewStr(text, "x", "y");
+    EXPECT_EQ(text, "a and b and c");
+
+    EXPECT_EQ(Tools::convertStringToUTF8String("星 %s"), "星 %s");
+    EXPECT_EQ(Tools::convertUTF8ToString("星 %s"), "星 %s");
+    EXPECT_EQ(Tools::wchartToUtf8() + Tools::utf8ToWchar() + Tools::charToUtf8() + Tools::utf8ToChar(), 0);
+}
+
 }  // namespace

@@ -85,6 +85,16 @@ TEST_F(BuildingsTest, AnotherPlanetChangesTheListButNotTheTallies) {
     EXPECT_EQ(ctrl().getBuildingLevelByID(Kind{200}), -1);
 }
 
+TEST_F(BuildingsTest, ADependencyIsMetByTheHighestLevelOfItsKind) {
+    list({{1, 3, 1}, {2, 3, 3}, {3, 4, 0}, {4, 7, -1, 60}});
+    const std::tuple<Kind, int, bool> cases[] = {{Kind::House, 3, true},     {Kind::House, 4, false},
+                                                 {Kind::Warehouse, 0, true}, {Kind::Shipyard, 0, false},
+                                                 {Kind::Shipyard, -1, true}, {Kind::MetalMine, 0, false}};
+    for (const auto& [kind, level, met] : cases) {
+        EXPECT_EQ(CModuleBase::CheckBulidingDepend(kind, level), met) << static_cast<int>(kind) << ' ' << level;
+    }
+}
+
 TEST_F(BuildingsTest, TechnologiesChangePricesLimitsAndParts) {
     const auto table = [](const std::string& rows) { return "<T>" + rows + "</T>"; };
     const auto tech = [](int id, const char* effects) {

@@ -61,6 +61,24 @@ TEST_F(ChatStoreTest, GroupsWhispersAndMarksTheirSendersOnce) {
     EXPECT_FALSE(chat().hasNewWhisper());
 }
 
+TEST_F(ChatStoreTest, OneChannelIsEmptiedAndAllMarksCleared) {
+    for (const int channel : {0, 0, 2, 3}) receive(line(channel, 7, kPlayerId));
+    receive(line(3, 8, kPlayerId));
+    ASSERT_TRUE(chat().hasNewWhisper(7) && chat().hasNewWhisper(8));
+
+    chat().clear(ChatChannel{9});  // above 4 is the world's
+    EXPECT_EQ(chat().getSpecifyMsgCount(ChatChannel::World), 0);
+    EXPECT_EQ(chat().getMsgTotalCount(), 3);
+    chat().clear(ChatChannel::Whisper);
+    EXPECT_EQ(chat().getMsgTotalCount(), 1);
+    EXPECT_TRUE(chat().hasNewWhisper(8)) << "the marks outlast the lines";
+
+    chat().resetWhipserFlag();
+    EXPECT_FALSE(chat().hasNewWhisper());
+    receive(line(0, 7));
+    EXPECT_EQ(chat().getMsgList(ChatChannel::World).front().sequence, 5) << "numbers are never given twice";
+}
+
 TEST_F(ChatStoreTest, MakesSystemLinesFromEvents) {
     const auto made = [](int channel, int kind, int item, int player, std::string_view name = {}) {
         return Wire(1600, 424).i16(32, channel).i16(34, kind).i32(36, item).i32(24, player).text(40, name);

@@ -40,6 +40,14 @@ TEST_F(CommandersTest, RecruitsJoinTheListAndRestartTheWait) {
     EXPECT_EQ(commanders().secondsToNextRecruit(), 700);
 }
 
+TEST_F(CommandersTest, ThePlayersLevelSaysHowManyCommandersMayServe) {
+    const std::pair<int, int> cases[] = {{0, 4}, {10, 14}, {99, 60}, {100, 0}, {-1, 0}};
+    for (const auto& [level, most] : cases) {
+        resources().level = level;
+        EXPECT_EQ(commanders().getCurPlayerComanderCapcity(), most) << level;
+    }
+}
+
 TEST_F(CommandersTest, RecruitingIsChargedAtOnceAndStopsAtZero) {
     resources().mallPoints = 50;
     net().get_MSG_REQUEST_CREATECOMMANDER(RecruitKind::Free);

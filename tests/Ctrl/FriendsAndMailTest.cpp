@@ -84,6 +84,15 @@ TEST_F(FriendsAndMailTest, BulkDeletionSparesAttachments) {
     social().EmptyEmailList(MailList::Mails);
     EXPECT_THAT(social().GetAllEmailList(), ElementsAre(Key(3)));
     EXPECT_THAT(social().GetAllReport(), ElementsAre(Key(5)));
+
+    // One at a time, from the list that the flag names, attachments or not.
+    social().deleteEmail(5, MailList::Mails);
+    social().deleteEmail(99, MailList::Reports);
+    EXPECT_THAT(social().GetAllReport(), ElementsAre(Key(5)));
+    social().deleteEmail(5, MailList::Reports);
+    social().deleteEmail(3, MailList::Mails);
+    EXPECT_THAT(social().GetAllReport(), ElementsAre());
+    EXPECT_THAT(social().GetAllEmailList(), ElementsAre());
 }
 
 TEST_F(FriendsAndMailTest, CreditsAttachmentsByTheMailsKind) {
@@ -124,6 +133,7 @@ TEST_F(FriendsAndMailTest, GathersTheWholeFriendList) {
     EXPECT_THAT(posted(), ElementsAre(MSG_LOCAL_FRIENDLIST_ALL, MSG_LOCAL_FRIENDLIST, MSG_LOCAL_FRIENDLIST_KIND10));
 
     EXPECT_EQ(social().GetAllFriendList(true).size(), 12u);
+    EXPECT_EQ(social().GetAllFriendCount(), 12);
     EXPECT_EQ(int{social().GetFriendList().at(111).galaxyId}, 777);
     EXPECT_THAT(sentIds(), ElementsAre());
 

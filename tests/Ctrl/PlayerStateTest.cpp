@@ -36,6 +36,21 @@ TEST_F(PlayerStateTest, TheRoleAndTheResourcesAreStoredAndAnswerTheChecks) {
     EXPECT_TRUE(CModuleBase::CheckResource(PriceKind::Funds, 1)) << "a great fortune is no debt";
 }
 
+TEST_F(PlayerStateTest, AnAwaitedMessageIsListedOnceAndTheListCanBeDropped) {
+    PlayerInfoCtrl& player = playerState();
+    player.ClearInitMsg();
+    player.AddInitMsg(1061);
+    player.AddInitMsg(1061);
+    EXPECT_TRUE(player.isLoading());
+    EXPECT_TRUE(player.CheckInitMsg(1061)) << "one arrival ends a wait that was asked for twice";
+    EXPECT_FALSE(player.CheckInitMsg(1061));
+
+    player.AddLoadingMsg();
+    player.ClearInitMsg();
+    EXPECT_FALSE(player.isLoading());
+    EXPECT_FALSE(player.CheckInitMsg(1007)) << "nothing is awaited";
+}
+
 TEST_F(PlayerStateTest, LoadingEndsOnTheLastAwaitedMessageAfterEachRestart) {
     for (int round = 0; round < 2; ++round) {
         for (const int id : {1203, 1007, 1007, 1054, 1214, 1061}) EXPECT_FALSE(playerState().CheckInitMsg(id)) << id;
@@ -125,6 +140,37 @@ TEST_F(PlayerStateTest, EffectsRaiseProductionUntilTheyRunOut) {
     receive(timeQueues({}));
     EXPECT_EQ(player.getAvableLuckyDrawTimes(), -1);
     EXPECT_THAT(posted(), ElementsAre(MSG_LOCAL_BUILDQUEUE_CHANGED, MSG_LOCAL_BUILDQUEUE_CHANGED));
+}
+
+TEST_F(PlayerStateTest, EachResourceComesFromItsOwnKindOfBuilding) {
+    using Kind = BuildingKind;
+    PlayerInfoCtrl& player = playerState();
+    MSG_RESP_BUILDINFO& home = player.getPlayerBuildInfo();
+    for (const auto& [kind, level] : {std::pair{Kind::House, 0},
+                                      {Kind::House, 3},
+                                      {Kind::He3Refinery, 2},
+                                      {Kind::MetalMine, 1},
+                                      {Kind::Warehouse, 5}}) {
+        appendEntry(home, MSG_RESP_BUILDINFO_TEMP{.kind = kind, .level = static_cast<int8_t>(level)});
+    }
+    const struct {
+        int (*base)(int);
+        int (PlayerInfoCtrl::*output)();
+        std::vector<int> levels;
+    } resources[] = {{PlayerInfoCtrl::GetBulidingMoney, &PlayerInfoCtrl::GetOutMoney, {0, 3}},
+                     {PlayerInfoCtrl::GetBulidingGas, &PlayerInfoCtrl::GetOutGas, {2}},
+                     {PlayerInfoCtrl::GetBulidingMetal, &PlayerInfoCtrl::GetOutMetal, {1}}};
+    std::set<int> yields;
+    for (const auto& resource : resources) {
+        int sum = 0;
+        for (const int level : resource.levels) sum += resource.base(level);
+        EXPECT_GT(resource.base(0), 0);
+        EXPECT_LT(resource.base(0), resource.base(1)) << "a level up yields more";
+        EXPECT_EQ((player.*resource.output)(), sum);
+        yields.insert(resource.base(1));
+    }
+    EXPECT_EQ(yields.size(), 3u) << "each resource reads its own column";
+    EXPECT_EQ(PlayerInfoCtrl::GetBulidingMoney(999), 0) << "a level without a row yields nothing";
 }
 
 TEST_F(PlayerStateTest, RandomNamesJoinAFirstAndASecondPart) {

@@ -196,6 +196,36 @@ TEST_F(ShipsTest, AFleetIsMovedTurnedFuelledAndEdited) {
     EXPECT_EQ(ships().GetJumpshipTeaminfo(11)->commanderLevel, 6);
 }
 
+TEST_F(ShipsTest, AFleetIsForgottenEverywhereAndAClosedBattleViewEmptiesOnlyTheGalaxy) {
+    receive(fleetPage(900, 0, 10));
+    receive(fleetPage(900, 1, 20));
+    for (const int fleetId : {10, 20}) receive(Wire(1372, 266).i32(4, fleetId).i32(20, fleetId / 10));
+    EXPECT_THAT(ships().GetAllShipTeamInfo(), ElementsAre(Key(10), Key(20)));
+    EXPECT_EQ(ships().GetShipTeamSupply(10) + ships().GetShipTeamSupply(99), 0) << "no message reports it";
+
+    ships().RemoveShipTeamInfo(10);
+    EXPECT_THAT(ships().GetAllShipTeamInfo(), ElementsAre(Key(20)));
+    EXPECT_THAT(ships().GetGlaxyShipInfo(), ElementsAre(Key(11), Key(20), Key(21)));
+    EXPECT_THAT(ships().GetHomeGalaxyShipInfo(), ElementsAre(Key(20)));
+    ships().RemoveShipTeamInfo(77);
+    EXPECT_EQ(ships().GetGlaxyShipInfo().size(), 3u);
+
+    ships().ClearGalaxyShipInfo();
+    EXPECT_THAT(ships().GetGlaxyShipInfo(), IsEmpty());
+    EXPECT_THAT(ships().GetHomeGalaxyShipInfo(), ElementsAre(Key(20)));
+    EXPECT_EQ(ships().GetOwnerTeamInfo(20)->fleetId, 20);
+}
+
+TEST_F(ShipsTest, TheHeldGalaxiesAreWhatArrived) {
+    receive(Wire(1340, 24).i32(4, 2).i32(8, 5).i32(16, 6));
+    EXPECT_EQ(ships().GetHoldGalxy().size(), 2u);
+    receive(Wire(1340, 16).i32(4, 40));
+    EXPECT_EQ(ships().GetHoldGalxy().size(), 1u) << "a count beyond the bytes is cut to them";
+    receive(Wire(1340, 8).i32(4, 0));
+    EXPECT_THAT(ships().GetHoldGalxy(), IsEmpty());
+    EXPECT_EQ(ShipInfoCtrl::GetAtkIncreace() + ShipInfoCtrl::GetShileIncrease() + ShipInfoCtrl::GetStructValue(), 0);
+}
+
 TEST_F(ShipsTest, OnlyTheLatestJumpAnswersAreKept) {
     // The send-fleet dialog asks each time it opens, so a long game would otherwise keep every answer.
     const auto kept = [] {

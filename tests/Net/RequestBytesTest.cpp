@@ -1,3 +1,4 @@
+#include "Net/Requests/BuildingRequests.h"
 #include "tests/support/game/StateTest.h"
 
 namespace {
@@ -61,6 +62,8 @@ std::vector<Row> everyRequest() {
         {"research", [] { net().send_MSG_REQUEST_CREATETECH(101, 2); }, request(1209, 20).i32(12, 101).i32(16, 2)},
         {"researches", [] { net().send_MSG_REQUEST_TECHUPGRADEINFO(); }, request(1215, 12)},
         {"researches by id", [] { net().sendMsgWithMsgId(1215); }, request(1215, 12)},
+        {"researches, the form no screen uses", [] { net().pushSendDataToPool(BuildingBuilders::getRequestTechInfo()); },
+         request(1215, 12)},
         {"cancel research", [] { net().send_MSG_REQUEST_CANCELTECH(101); }, request(1217, 16).i32(12, 101)},
         {"speed up building", [] { net().send_MSG_REQUEST_SPEEDBUILDING(7, 4, Payment::Vouchers); },
          request(1222, 24).i32(12, 7).i32(16, 4).i32(20, 1)},
@@ -436,6 +439,13 @@ TEST_F(RequestBytesTest, EveryRequestHasItsBytes) {
                               row.expected.bytes.substr(4, 4) == Wire(0, 8).i32(4, kSequence).bytes.substr(4, 4);
         EXPECT_EQ(net().nextSequenceNumber(), kSequence + uint32_t{numbered}) << row.name;
     }
+}
+
+TEST_F(RequestBytesTest, UsingAnItemByItsIdAloneSendsNothing) {
+    const uint32_t next = net().nextSequenceNumber() + 1;
+    net().sendMsgWithMsgId(MSG_REQUEST_USEPROPS::kId);
+    EXPECT_THAT(sent(), testing::IsEmpty()) << "an id does not say which item";
+    EXPECT_EQ(net().nextSequenceNumber(), next) << "and no number is used up";
 }
 
 }  // namespace

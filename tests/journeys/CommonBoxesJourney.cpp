@@ -267,6 +267,12 @@ TEST_F(CommonBoxesJourney, AwardsSlideInAndLeaveByThemselves) {
     pass(1s);
     EXPECT_TRUE(player.sees(itemName(kItem) + " x2"));
     player.screenshot("boxes/online-award");
+
+    // A day's bonus gives a picture and a count, and no name.
+    SOnlineAwardBox::show("resource_vouchers_big.png", 12);
+    pass(1s);
+    EXPECT_TRUE(player.sees("x12"));
+    EXPECT_FALSE(player.sees(itemName(kItem)));
 }
 
 TEST_F(CommonBoxesJourney, StageRewardsAndBuildingLevelsAreShownAndClosed) {

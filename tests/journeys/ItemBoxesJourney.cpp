@@ -151,6 +151,13 @@ TEST_F(ItemBoxesJourney, TheMallSellsForTheChosenCurrency) {
     EXPECT_EQ(lastToast(), "You do not have enough honor.");
     EXPECT_TRUE(box.isOpen());
     EXPECT_THAT(sentIds(), IsEmpty());
+
+    // Closed with its cross, it opens again ready to buy and to say so.
+    player.tap(box, "1/2/1");
+    EXPECT_FALSE(box.isOpen());
+    SMallBuyBox::show(kMetalCrate, false);
+    player.tap("Buy");
+    EXPECT_EQ(lastToast(), "Purchased: Metal Crate");
 }
 
 TEST_F(ItemBoxesJourney, BuyAndUseWaitsForTheAnswerOrTenSeconds) {

@@ -1,3 +1,4 @@
+#include "Common/QylUtils.h"
 #include "Common/Widgets/ProgressBar.h"
 #include "Common/Widgets/RepeatProgressBar.h"
 #include "Common/Widgets/SProgressBar.h"
@@ -62,6 +63,35 @@ TEST_F(BarElementsTest, BarsCutTheirNumbersAndShowTheirTextOnlyWhenToldExactly) 
     EXPECT_EQ(at<ProgressBar>("4")->shownPercent(), 0);
     EXPECT_EQ(at<SProgressBar>("5")->fill().contentSize().width, 490);
     EXPECT_EQ(at<SProgressBar>("6")->fill().contentSize().width, 200);
+}
+
+TEST_F(BarElementsTest, SegmentsFollowTheirDirectionAndAMarkerIsTheLastSegmentAlone) {
+    const auto* column = show<RepeatProgressBar>(
+        R"(<RepeatProgressBar FrontFrameName="pip_red.png" BackFrameName="pip_empty.png" Dir="{0,1}" Margin="2"
+                FontFrameAlpha="0.5" BkgFrameAlpha="0.25" MinRepeat="1" MaxRepeat="4" MaxValue="3" Value="2"/>)");
+    ASSERT_TRUE(column);
+    EXPECT_EQ(column->getDir(), Point(0, 1));
+    EXPECT_EQ(std::tuple(column->getMinRepeat(), column->getMaxRepeat(), column->getMargin()), std::tuple(1, 4, 2.f));
+    EXPECT_EQ(column->shownSegments(), 3);
+    const Size back = column->getBackgroundFrameSize(), front = column->getFrontFrameSize();
+    const Size pip = create<Sprite>(QylUtils::createIconSprite("pip_red.png"))->contentSize();
+    EXPECT_EQ(back, Size(pip.width, 4 * pip.height + 6)) << "four pips and three gaps, upwards";
+    EXPECT_EQ(front, Size(pip.width, 3 * pip.height + 4));
+    const auto opacityOf = [&](size_t child) {
+        return dynamic_cast<const Sprite&>(*column->children()[child]).opacity();
+    };
+    EXPECT_EQ(std::pair(opacityOf(0), opacityOf(1)), std::pair(uint8_t{63}, uint8_t{127}));
+
+    const auto inkOf = [&](const char* drawOne) {
+        show(concat(R"(<RepeatProgressBar FrontFrameName="pip_red.png" MaxRepeat="4" Value="100" Margin="2" )",
+                    "PositionX='300' PositionY='300' DrawOne='", drawOne, "'/>"));
+        return look().inkBox();
+    };
+    const Rect row = inkOf("false"), marker = inkOf("true");
+    EXPECT_EQ(marker.maxX(), row.maxX());
+    EXPECT_EQ(marker.origin.y, row.origin.y);
+    EXPECT_LT(marker.size.width * 3, row.size.width);
+    EXPECT_EQ(inkOf("yes"), row) << "only \"true\" turns it on";
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include "Common/QylUtils.h"
 #include "Common/Widgets/SButton.h"
 #include "Common/Widgets/SScale9ToggleButton.h"
+#include "Net/SMessage.h"
 #include "UI/Battle/ShipTeam.h"
 #include "UI/Fleet/ForceUIHelpers.h"
 #include "UI/MainUI/MainUICtrl.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/text/Label.h"
 #include "tests/support/game/GalleryTest.h"
 #include "tests/support/game/LayoutTest.h"
@@ -66,6 +68,18 @@ struct MineDialog : TabWidget {
     std::function<void()> leaving;
 };
 
+/// Goes back with its "Details" button, and counts a notice while it listens.
+struct ReturningDialog : MineDialog {
+    void afterInit() override {
+        MineDialog::afterInit();
+        for (const char* path : {"", "2/99", "2/2"}) connectReturnBtnCallback(path);
+        registerNetMessage(kNotice, {this, [this](const SMessage&) { ++notices; }});
+    }
+
+    static constexpr int kNotice = 2999;
+    int notices = 0;
+};
+
 struct SurveyDialog : SDialogBase {
     SurveyDialog() : SDialogBase("DialogsPopup.xml") {}
 };
@@ -75,7 +89,7 @@ struct BrokenDialog : SDialogBase {
 };
 
 constexpr DialogType kMine = DLG_BuildUI, kOtherMine = DLG_BuildInfoUI, kKeptMine = DLG_SScienceDialog;
-constexpr DialogType kSurvey = DLG_SettingUI, kBroken = DLG_RankDialog;
+constexpr DialogType kSurvey = DLG_SettingUI, kBroken = DLG_RankDialog, kReturning = DLG_EmailListDialog;
 
 class DialogsTest : public GalleryTest {
 protected:
@@ -84,6 +98,7 @@ protected:
         for (const char* name : {"Dialogs", "DialogsBox", "DialogsPopup"}) addGalleryLayout(name);
         for (const DialogType type : {kMine, kOtherMine, kKeptMine}) area.dialog<MineDialog>(type);
         area.dialog<SurveyDialog>(kSurvey);
+        area.dialog<ReturningDialog>(kReturning);
         area.dialog<BrokenDialog>(kBroken);
 
         Sprite* backdrop = QylUtils::createSprite("space_backdrop.png");
@@ -180,6 +195,32 @@ TEST_F(DialogsTest, TheBackButtonRetracesTheStackAndAFailedOpenChangesNothing) {
     hud.changeBackDialog();
     player.pass(500ms);
     EXPECT_EQ(hud.getCurrentDialogID(), DLG_None);
+}
+
+TEST_F(DialogsTest, ATabbedDialogsReturnButtonShowsOnlyWithSomewhereToGoBackTo) {
+    hud.showDialog(kReturning);
+    player.pass(500ms);
+    EXPECT_FALSE(player.sees("Details"));
+    hud.hideDialog();
+    player.pass(500ms);
+
+    MineDialog* first = openMine();
+    hud.changeDialog(kReturning);
+    player.pass(500ms);
+    auto* second = hud.currentDialogAs<ReturningDialog>();
+    ASSERT_TRUE(second);
+    const auto notice = [] {
+        SMessage* message = SMessage::createWithData(ReturningDialog::kNotice, nullptr, 0);
+        notifications().post(message->GetMsgID(), message);
+    };
+    notice();
+    second->unregisterNetMessage(ReturningDialog::kNotice);
+    notice();
+    EXPECT_EQ(second->notices, 1);
+
+    player.tap("Details");
+    player.pass(500ms);
+    EXPECT_EQ(hud.currentDialog, first);
 }
 
 TEST_F(DialogsTest, TheForceSwitchChangesAtOnceWhenForcedOrWhenADialogIsOpen) {

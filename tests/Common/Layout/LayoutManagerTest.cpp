@@ -267,6 +267,53 @@ TEST_F(LayoutManagerTest, ActionsChangeASpritesLook) {
     EXPECT_TRUE(sprite->isFlippedX());
 }
 
+TEST_F(LayoutManagerTest, ActionsTurnTintShowPlaceAndJump) {
+    show(R"(
+        <Node>
+          <Sprite ID="1" FrameName="icon_clock.png" Visible="false">
+            <Action Type="RotateBy" Angle="90" Time="1"/>
+            <Action Type="TintTo" TintColor="#00ff00"/>
+            <Action Type="FlipY"/>
+            <Action Type="Show"/>
+          </Sprite>
+          <Sprite ID="2" FrameName="icon_clock.png">
+            <Action Type="Sequence">
+              <Step Type="Place" Position="{10,20}" RelPos="{0.5,0}"/>
+              <Step Type="JumpBy" Position="{100,0}" Height="50" Count="2" Time="2"/>
+            </Action>
+          </Sprite>
+          <Sprite ID="3" FrameName="icon_clock.png" Color="#000000"><Action Type="TintTo"/></Sprite>
+        </Node>)");
+    auto* turned = at<Sprite>("1");
+    auto* jumper = at<Sprite>("2");
+    pass(0.5f);
+    EXPECT_TRUE(turned->isVisible() && turned->isFlippedY() && !turned->isFlippedX());
+    EXPECT_NEAR(turned->rotation(), 45, 1);
+    EXPECT_NEAR(jumper->position().x, 490 + 25, 1);
+    EXPECT_NEAR(jumper->position().y, 20 + 50, 1) << "at the top of the first of two jumps";
+    pass(0.6f);
+    EXPECT_EQ(turned->rotation(), 90);
+    EXPECT_EQ(turned->color(), kGreen);
+    pass(1);
+    EXPECT_EQ(jumper->position(), Point(590, 20));
+    // Over the last time given, the jump's.
+    EXPECT_EQ(at<Sprite>("3")->color(), (Color{255, 255, 255})) << "white unless a colour is given";
+}
+
+TEST_F(LayoutManagerTest, GridEffectsTakeTheirGridAndTime) {
+    for (const char* effect : {R"(Type="FadeOutUpTiles" Size="{8,8}")", R"(Type="SplitRows" RowCount="4")",
+                               R"(Type="TurnOffTiles" Size="{4,4}" Seed="3")", R"(Type="SplitRows")"}) {
+        SCOPED_TRACE(effect);
+        Node* layer = show(concat(R"(<LayerColor ID="4" SizeX="200" SizeY="200" PositionX="380" PositionY="220">)",
+                                  "<Action ", effect, R"( Time="1"/></LayerColor>)"));
+        EXPECT_EQ(layer->actionByTag(4)->duration(), 1);
+        pass(0.5f);
+        EXPECT_NE(look().inkBox(), Rect()) << "halfway, some of it still shows";
+        pass(0.6f);
+        EXPECT_EQ(look().inkBox(), Rect());
+    }
+}
+
 TEST_F(LayoutManagerTest, EffectElementsTakeTheirSettings) {
     show(R"(
         <Node>

@@ -123,6 +123,54 @@ TEST_F(BarsTest, ChangesAreAnimated) {
     EXPECT_EQ(capped->getValue(), 10);
 }
 
+TEST_F(BarsTest, EachTweenMovesOnlyItsOwnKindOfBarAndACopyDoesTheSame) {
+    showInBars(20, 100);
+    const Ref<Action> toForty = SProgressTo::createAdaptProgressBar(1, 40);
+    const Ref<Action> tenToSixty = SProgressFromTo::createAdaptSProgressBar(1, 10, 60);
+    revealing->runAction(toForty->copy());
+    growing->runAction(tenToSixty->copy());
+    capped->runAction(SProgressTo::createAdaptSProgressBar(1, 90));
+    capped->runAction(SProgressFromTo::createAdaptProgressBar(1, 0, 90));
+    player.pass(0.5s);
+    EXPECT_NEAR(revealing->getValue(), 30, 2) << "from where the bar was";
+    EXPECT_NEAR(growing->getValue(), 35, 2);
+    player.pass(1s);
+    EXPECT_EQ(std::tuple(revealing->getValue(), growing->getValue(), capped->getValue()), std::tuple(40, 60, 20));
+
+    // The originals, never run, still start from the bar's own value.
+    revealing->setValue(0);
+    revealing->runAction(toForty);
+    growing->runAction(tenToSixty);
+    player.pass(1.5s);
+    EXPECT_EQ(std::tuple(revealing->getValue(), growing->getValue()), std::tuple(40, 60));
+}
+
+TEST_F(BarsTest, ASlowNineSliceBarSinksFromFullInTwentiethsEveryHalfSecond) {
+    const auto widthAt = [&](int value) {
+        capped->setMaxValue(100);
+        capped->setValue(value);
+        capped->UpdateBar();
+        return capped->fill().contentSize().width;
+    };
+    const float full = widthAt(100), ninetyFive = widthAt(95), half = widthAt(50);
+    ASSERT_LT(half, ninetyFive);
+    widthAt(100);
+    capped->setValue(50);
+    capped->UpdateBar(false);
+    player.pass(550ms);
+    EXPECT_FLOAT_EQ(capped->fill().contentSize().width, ninetyFive) << "one step down from full";
+    player.pass(5s);
+    EXPECT_FLOAT_EQ(capped->fill().contentSize().width, half);
+    player.pass(2s);
+    EXPECT_FLOAT_EQ(capped->fill().contentSize().width, half) << "it stops at the value";
+
+    capped->UpdateBar(false);
+    capped->UpdateBar(true);
+    player.pass(1s);
+    EXPECT_FLOAT_EQ(capped->fill().contentSize().width, half) << "an immediate update stops the steps";
+    EXPECT_LT(half, full);
+}
+
 TEST_F(BarsTest, TheSliderKeepsItsValueOnReleaseAndItsAllowedRange) {
     std::vector<std::pair<int, int>> calls;
     slider->setDragSliderCallback(

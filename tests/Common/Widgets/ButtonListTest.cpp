@@ -100,6 +100,34 @@ TYPED_TEST(RadioListTest, RemovedButtonsAreForgotten) {
     EXPECT_EQ(this->list->getRect(), Rect());
 }
 
+TYPED_TEST(RadioListTest, ButtonsAreTakenOutByPlaceAndMovedWithoutALayout) {
+    auto& list = *this->list;
+    if constexpr (kOfSprites<TypeParam>) {
+        const float second = list.buttons()[1]->position().y;
+        list.UpdateAllButtonPositionY(-30);
+        EXPECT_EQ(list.buttons()[1]->position().y, second - 30);
+        list.UpdateAllButtonShowItemPos();
+        EXPECT_EQ(list.buttons()[1]->position().y, second) << "laying them out again puts them back";
+    } else {
+        const Point fourth = list.buttons()[3]->position();
+        list.removeButtonByIndex(1);
+        EXPECT_EQ(list.count(), 4);
+        EXPECT_EQ(list.getSelectedID(), -1) << "the selected button went";
+        EXPECT_EQ(list.GetButtonAtIndex(2)->tag(), 3);
+        EXPECT_EQ(list.buttons()[2]->getIndex(), 2) << "those behind it move up one";
+        EXPECT_EQ(list.buttons()[2]->position(), fourth) << "but stay where they are until the next layout";
+        list.removeButtonByIndex(4);
+        list.removeButtonByIndex(-1);
+        EXPECT_EQ(list.count(), 4);
+
+        list.setBtnPoint(list.buttons()[0].get(), {10, -20});
+        EXPECT_EQ(list.buttons()[0]->position(), Point(10, -20));
+        auto* stranger = SScale9ToggleButton::createWithFrameNamePrefix("tab");
+        list.setBtnPoint(stranger, {10, -20});
+        EXPECT_EQ(stranger->position(), Point()) << "only a button of the list is moved";
+    }
+}
+
 using ButtonListTest = GalleryTest;
 
 TEST_F(ButtonListTest, StacksButtonsOfAnySizeAMarginApart) {

@@ -261,6 +261,30 @@ TEST_F(ButtonTest, ASwitchSelectsWhereTheTouchBegan) {
     operate(place(SScale9SwitchButton::createWithFrameNamePrefix("tab", 3, {"A", "B", "C"}, {}, {140, 48})), "C");
 }
 
+TEST_F(ButtonTest, ASwitchTagsItsSegmentsLetsACancelledPressGoAndCanBeEmptied) {
+    const auto operate = [this](auto* row) {
+        for (const int index : {-1, 3}) row->setTagTitleByIndex(index, 70);
+        row->setTagTitleByIndex(1, 71);
+        EXPECT_EQ(std::tuple(row->getTagTitleByIndex(1), row->getTagTitleByIndex(-1), row->getTagTitleByIndex(3)),
+                  std::tuple(71, -1, -1));
+        const Point second = kHere + row->getToggleList()[1]->position();
+        touch(TouchPhase::Began, second);
+        touches().cancelAll();
+        EXPECT_EQ(row->getCurSelect(), 0);
+        EXPECT_EQ(row->getToggleList()[1]->getToggleIndex(), 0) << "the pressed look is undone";
+        EXPECT_TRUE(calls.empty());
+
+        row->removeObject();
+        EXPECT_TRUE(row->getToggleList().empty());
+        EXPECT_EQ(row->getTagTitleByIndex(1), -1);
+        tap(second);
+        EXPECT_TRUE(calls.empty());
+        row->removeFromParent();
+    };
+    operate(place(SSwitchButton::createWithFrameNamePrefix("tab", 3)));
+    operate(place(SScale9SwitchButton::createWithFrameNamePrefix("tab", 3, {"A", "B", "C"}, {}, {140, 48})));
+}
+
 TEST_F(ButtonTest, TheSlideOutPanelFollowsItsHandle) {
     DragOpenView* panel = DragOpenView::getInstance();
     const Point handle = panel->position() + Point(60, 0);

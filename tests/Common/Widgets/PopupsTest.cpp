@@ -3,6 +3,9 @@
 #include "Common/Widgets/PopupLayer.h"
 #include "Common/Widgets/SSPopMenu.h"
 #include "Common/Widgets/SScale9Button.h"
+#include "Common/Widgets/TouchPriority.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/text/Label.h"
 #include "tests/support/game/GalleryTest.h"
 #include "tests/support/game/LayoutTest.h"
 
@@ -31,6 +34,34 @@ TEST_F(PopupsTest, AModalLayerBlocksWhatIsBehindItOrReportsATouchOutside) {
     EXPECT_EQ(behind, 1);
     EXPECT_EQ(outside, 1);
     EXPECT_EQ(inside, Point(40, 30));
+}
+
+TEST_F(PopupsTest, AModalLayerKeepsOneCallbackForEachSelectorAndForgetsTheDead) {
+    struct Ear : Object {
+        void hear(Node*, const TapData&) { ++heard; }
+        void note(Node*, const TapData&) { ++noted; }
+        int heard = 0, noted = 0;
+    };
+    auto* layer = dynamic_cast<PopupLayer*>(buildLayout(R"(<PopupLayer SizeX="100" SizeY="100"/>)"));
+    ASSERT_TRUE(layer);
+    stage().addChild(layer);
+    const Ref<Ear> first = make<Ear>();
+    Ref<Ear> second = make<Ear>();
+    EXPECT_TRUE(layer->addTapFunc({first.get(), &Ear::hear}));
+    EXPECT_FALSE(layer->addTapFunc({second.get(), &Ear::hear})) << "one selector, whatever its target";
+    EXPECT_TRUE(layer->addTapFunc({second.get(), &Ear::note}));
+    player.tapAt({50, 50});
+    EXPECT_EQ(std::pair(first->heard, second->noted), std::pair(1, 1));
+
+    EXPECT_TRUE(layer->removeTabFunc({second.get(), &Ear::hear})) << "the first with that selector goes";
+    EXPECT_FALSE(layer->removeTabFunc({first.get(), &Ear::hear}));
+    player.tapAt({50, 50});
+    EXPECT_EQ(std::pair(first->heard, second->noted), std::pair(1, 2));
+
+    second = nullptr;
+    EXPECT_TRUE(layer->addTapFunc({first.get(), &Ear::note})) << "a callback whose target has gone makes room";
+    player.tapAt({50, 50});
+    EXPECT_EQ(first->noted, 1);
 }
 
 TEST_F(PopupsTest, AComboBoxReportsChangesOnlyAndReachesItsLastEntry) {
@@ -77,6 +108,52 @@ TEST_F(PopupsTest, AMenuReportsToItsItemsUnlessItHasACallbackOfItsOwn) {
     page.onTap("7", [&] { heard.push_back(0); });
     pick("Command");
     EXPECT_EQ(heard, (std::vector{2, -2, 0}));
+}
+
+TEST_F(PopupsTest, AMenuFromALayoutOpensAtAPointScrollsAndRenamesItsItems) {
+    auto* menu = dynamic_cast<SSPopMenu*>(buildLayout(R"(
+        <SSPopMenu SizeX="226" SizeY="120" ScrollEnabled="true" Text="Orders" FontColor="#FF8000">
+          <MenuItem ID="1" Text="Resupply"/><MenuItem ID="2" Text="Recall"/><MenuItem ID="3" Text="Escort"/>
+          <MenuItem ID="4" Text="Patrol"/><MenuItem ID="5" Text="Disband"/>
+        </SSPopMenu>)"));
+    ASSERT_TRUE(menu);
+    stage().addChild(menu);
+    std::vector<int> heard;
+    menu->setMenuCallBack({menu, [&](Node* item, const TapData&) { heard.push_back(item->tag()); }});
+    EXPECT_EQ(menu->getDimemsion(), Size(226, 152)) << "the title's line comes on top";
+    EXPECT_EQ(menu->touchPriority(), kMenuPriority);
+
+    menu->show({300, 200});
+    pass(0.2f);
+    EXPECT_EQ(menu->position(), Point(300, 200));
+    const auto* title = dynamic_cast<const Label*>(menu->children()[0]->children()[1].get());
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), "Orders");
+    EXPECT_EQ(title->color(), (Color{255, 128, 0}));
+
+    menu->changeText(2, "Recall all");
+    menu->changeText(99, "Nothing");
+    EXPECT_TRUE(player.sees("Recall all"));
+    EXPECT_FALSE(player.sees("Disband")) << "below the list's end";
+    menu->setMenuItemEnabled(3, false);
+    menu->getItemByTag(4)->setVisible(false);
+    EXPECT_EQ(std::tuple(menu->isMenuItemEnabled(3), menu->isMenuItemEnabled(4), menu->isMenuItemEnabled(99)),
+              std::tuple(true, false, false))
+        << "greyed is still there; hidden or missing is not";
+
+    // A press that the system takes back reports nothing, and the menu stays open.
+    const Point recall = Player::middleOf(menu->getItemByTag(2));
+    player.press(recall);
+    touches().cancelAll();
+    player.frames();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(menu->isVisible());
+
+    const Point middle = menu->toWorld({113, 60});
+    player.drag(middle, middle + Point(0, 200), 20, Player::Lift::AtRest);
+    pass(1);
+    player.tap("Disband");
+    EXPECT_EQ(heard, std::vector{5});
 }
 
 TEST_F(PopupsTest, Gallery) {

@@ -137,6 +137,34 @@ TEST_F(ScrollViewTest, TheThumbRunsFromEndToEndInEitherDirection) {
     }
 }
 
+TEST_F(ScrollViewTest, AnArcThumbRidesACircleAndAGlideCanBeStopped) {
+    auto* view = add<WhiteView>();
+    EXPECT_EQ(view->getDirectory(), SScrollView::kVertical);
+    view->setScroll("scrollbar1_thumb.png", "");
+    view->setScrollType(SScrollView::kArcBar);
+    const Node* thumb = view->children().back();
+    const float half = thumb->contentSize().height / 2;
+    // The circle's centre lies 137 to the left of the view and 20 above its middle, 770 away.
+    const auto arcX = [](float y) { return -137 + std::sqrt(770.f * 770 - (-80 - y) * (-80 - y)); };
+    for (const auto& [offset, y] : {std::pair(0.f, -half), {400, -100}, {800, half - 200}, {950, half - 200}}) {
+        view->setRealPoint(offset);
+        frames();
+        EXPECT_EQ(thumb->anchor(), Point(0.5, 0.5));
+        EXPECT_EQ(thumb->position().y, std::trunc(y)) << offset;
+        EXPECT_NEAR(thumb->position().x, arcX(thumb->position().y), 0.01) << offset;
+    }
+
+    view->setRealPoint(0);
+    EXPECT_TRUE(view->judgeIsMin(0) && !view->judgeIsMin(1) && view->judugIsMax(800) && !view->judugIsMax(799));
+    view->scrollToEnd(true);
+    frames(5);
+    view->StopAllScrollAction();
+    const float stopped = view->getRealPoint();
+    frames(40);
+    EXPECT_GT(stopped, 0);
+    EXPECT_EQ(view->getRealPoint(), stopped);
+}
+
 TEST_F(ScrollViewTest, AScrollBarShowsItsValue) {
     ScrollBar* bar = ScrollBar::create(12, 200, "scrollbar1_thumb.png");
     const Node* thumb = bar->children().front();
@@ -147,6 +175,25 @@ TEST_F(ScrollViewTest, AScrollBarShowsItsValue) {
         EXPECT_EQ(thumb->boundingBox(), Rect(0, y, 12, 80));
     }
     EXPECT_EQ(bar->getValue(), 500);
+}
+
+TEST_F(ScrollViewTest, AScrollBarsEndsAndStepSizeItsThumb) {
+    ScrollBar* bar = ScrollBar::create(12, 200, "scrollbar1_thumb.png");
+    const Node* thumb = bar->children().front();
+    bar->setValueStep(3);
+    bar->setMinimum(100);
+    bar->setMaximum(600);
+    EXPECT_EQ(std::tuple(bar->getMinimum(), bar->getMaximum(), bar->getValueStep()), std::tuple(100, 600, 3));
+    bar->setValue(350);
+    // 66 whole steps of 166.7 show: 79 points of thumb, lowered by 0.7 of the rest, as the value itself is 0.7 of 500.
+    EXPECT_EQ(thumb->boundingBox(), Rect(0, 36, 12, 79));
+
+    bar->setMaximum(100);
+    EXPECT_FALSE(thumb->isVisible()) << "an empty range";
+    bar->setMinimum(700);
+    EXPECT_TRUE(thumb->isVisible()) << "an upside-down range is no empty one";
+    bar->setValueStep(0);
+    EXPECT_EQ(bar->getValueStep(), 1);
 }
 
 class PageScrollerTest : public GalleryTest {

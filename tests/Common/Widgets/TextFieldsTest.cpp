@@ -110,6 +110,58 @@ TEST_F(TextFieldsTest, FocusFollowsTapsButNeverToAHiddenOrCoveredField) {
     EXPECT_EQ(textInput().client(), nullptr);
 }
 
+TEST_F(TextFieldsTest, AReadOnlyFieldLetsTapsThroughButKeepsAnOpenKeyboard) {
+    struct Field : CursorTextField {
+        using CursorTextField::cursor;
+        using CursorTextField::CursorTextField;
+    };
+    auto* below = addField();
+    auto* above = addField<Field>();
+    above->setReadOnly(true);
+    player.tap(above);
+    EXPECT_TRUE(below->isIMEOn()) << "the field under the same place takes it";
+    EXPECT_FALSE(above->isIMEOn());
+
+    above->setReadOnly(false);
+    player.tap(above);
+    ASSERT_TRUE(above->isIMEOn());
+    pass(0.2f);
+    EXPECT_TRUE(above->cursor().isVisible());
+    above->setReadOnly(true);
+    EXPECT_TRUE(above->isReadOnly());
+    EXPECT_FALSE(above->cursor().isVisible()) << "no blinking while read-only";
+    player.type("ok");
+    EXPECT_EQ(above->getString(), "ok") << "what reaches an open keyboard is still taken";
+    above->setReadOnly(false);
+    EXPECT_TRUE(above->cursor().isVisible());
+}
+
+TEST_F(TextFieldsTest, ATouchSizeIsCentredWhereItIsWiderAndKeepsTheFieldsSideWhereNegative) {
+    const struct {
+        Size size;
+        Point inside, outside;
+    } cases[] = {
+        {{300, 20}, {60, 110}, {200, 150}}, {{-1, 100}, {290, 150}, {310, 150}}, {{100, -1}, {190, 155}, {210, 130}}};
+    for (const auto& each : cases) {
+        auto* field = addField();
+        field->setCustomTouchSize(each.size);
+        player.tapAt(each.outside);
+        EXPECT_FALSE(field->isIMEOn()) << each.size.width << " by " << each.size.height;
+        player.tapAt(each.inside);
+        EXPECT_TRUE(field->isIMEOn()) << each.size.width << " by " << each.size.height;
+        field->closeIME();
+        field->removeFromParent();
+    }
+
+    auto* field = addField();
+    field->setFontName("Bank Gothic Light BT.ttf");
+    field->setFontSize(30);
+    field->setOpacity(128);
+    EXPECT_EQ(field->currentTextField()->fontName(), "Bank Gothic Light BT.ttf");
+    EXPECT_EQ(field->currentTextField()->fontSize(), 30);
+    EXPECT_EQ(field->currentTextField()->opacity(), 128);
+}
+
 TEST_F(TextFieldsTest, TheSceneMakesRoomForASoftKeyboardAndAlwaysComesBack) {
     auto* field = addField();
     player.tap(field);

@@ -40,8 +40,12 @@ TEST_F(WidgetActionsTest, ACountStopsAtZeroAndEndsOnItsExactValue) {
     };
     auto* label = add<Label>();
     for (const auto& [from, to, abbreviated, progress, text] : kCases) {
-        runUntil(*CountStringTo::create(1, from, to, abbreviated), *label, progress);
-        EXPECT_EQ(label->text(), text);
+        const Ref<Action> count = CountStringTo::create(1, from, to, abbreviated);
+        for (const Ref<Action>& each : {count, count->copy()}) {
+            label->setText("");
+            runUntil(*each, *label, progress);
+            EXPECT_EQ(label->text(), text);
+        }
     }
     runUntil(*CountStringTo::create(1, 0, 5, false), *add<Node>(), 1);
 }
@@ -49,8 +53,9 @@ TEST_F(WidgetActionsTest, ACountStopsAtZeroAndEndsOnItsExactValue) {
 TEST_F(WidgetActionsTest, TilesTurnOnInTheOrderOfTheirSeed) {
     constexpr int kColumns = 8, kRows = 4;
     auto* layer = add<ColorLayer>(withAlpha(kRed, 255));
-    const auto tilesAt = [&](double progress, uint32_t seed) {
-        runUntil(*TurnOnTilesAction::create(1, {kColumns, kRows}, seed), *layer, progress);
+    const auto tilesAt = [&](double progress, uint32_t seed, bool copied = false) {
+        const Ref<Action> action = TurnOnTilesAction::create(1, {kColumns, kRows}, seed);
+        runUntil(copied ? *action->copy() : *action, *layer, progress);
         const Screen screen = look();
         std::string tiles;
         for (int i = 0; i < kColumns * kRows; ++i) {
@@ -62,6 +67,7 @@ TEST_F(WidgetActionsTest, TilesTurnOnInTheOrderOfTheirSeed) {
     const std::string quarter = tilesAt(0.25, 0);
     EXPECT_EQ(std::count(quarter.begin(), quarter.end(), '#'), 8);
     EXPECT_EQ(tilesAt(0.25, 0), quarter);
+    EXPECT_EQ(tilesAt(0.25, 0, true), quarter) << "a copy keeps the grid and the seed";
     EXPECT_NE(tilesAt(0.25, 1), quarter);
     EXPECT_NE(tilesAt(0.5, TurnOnTilesAction::kUnseeded), tilesAt(0.5, TurnOnTilesAction::kUnseeded));
     EXPECT_EQ(tilesAt(1, 0), std::string(kColumns * kRows, '#'));
@@ -72,14 +78,18 @@ TEST_F(WidgetActionsTest, TilesTurnOnInTheOrderOfTheirSeed) {
 }
 
 TEST_F(WidgetActionsTest, ARepeatedRotationKeepsTurningInOneTilt) {
-    auto* node = add<Node>();
-    node->setRotationY(10);
-    node->runAction(actions::repeatForever(S3DRotateAction::create(1, {0.5, 0.75, 1})));
-    pass(2.5);
-    EXPECT_NEAR(node->rotationX(), 225, 4);
-    EXPECT_NEAR(node->rotationY(), node->rotationX() + 10, 0.01);
-    EXPECT_EQ(node->grid()->vertex(0, 0), Point3(80, 160, 160));
-    EXPECT_EQ(node->grid()->vertex(1, 1), Point3(880, 480, -160));
+    const Ref<Action> turn = S3DRotateAction::create(1, {0.5, 0.75, 1});
+    for (const Ref<Action>& each : {turn, turn->copy()}) {
+        auto* node = add<Node>();
+        node->setRotationY(10);
+        node->runAction(actions::repeatForever(each));
+        pass(2.5);
+        EXPECT_NEAR(node->rotationX(), 225, 4);
+        EXPECT_NEAR(node->rotationY(), node->rotationX() + 10, 0.01);
+        EXPECT_EQ(node->grid()->vertex(0, 0), Point3(80, 160, 160));
+        EXPECT_EQ(node->grid()->vertex(1, 1), Point3(880, 480, -160));
+        node->removeFromParent();
+    }
 }
 
 }  // namespace
