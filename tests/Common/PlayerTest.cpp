@@ -38,7 +38,7 @@ struct LeftHalf : Node {
 
 class PlayerTest : public GalleryTest {
 protected:
-    /// A box as the layouts make one: a modal layer whose first element is its frame, here from (100, 200) to
+    /// A box as most layouts make one: a modal layer whose element with ID 1 is its frame, here from (100, 200) to
     /// (400, 400).
     PopupLayer* box() {
         auto* layer = add<PopupLayer>();
@@ -47,6 +47,14 @@ protected:
         frame->setContentSize({300, 200});
         layer->addChild(frame, 0, 1);
         return layer;
+    }
+    /// A box whose controls sit in its panel, which has no ID 1: the panel is its frame, from (100, 200) to (400, 400).
+    Node* panelBox() {
+        auto* panel = create<Node>();
+        panel->setPosition({100, 200});
+        panel->setContentSize({300, 200});
+        add<PopupLayer>()->addChild(panel, 0, 2);
+        return panel;
     }
     Label* write(std::string_view text, Point place, Node* parent = nullptr) {
         auto* label = create<Label>(text);
@@ -107,6 +115,10 @@ TEST_F(PlayerTest, AScreenshotFailsOnFlawedText) {
          [&] {
              write("Contact support", {150, 190}, box());
          }},
+        {"hangs out of its box",
+         [&] {
+             write("Orvanta Account", {50, -10}, panelBox());
+         }},
         {"unfilled",
          [&] {
              write("Level %02d", {100, 100});
@@ -129,6 +141,7 @@ TEST_F(PlayerTest, ShadowsListsAndCoveredScreensAreNoFlaws) {
     PopupLayer* titled = box();
     write("Notice", {200, 400}, titled);
     write("Inside", {120, 220}, titled);
+    write("In its panel", {20, 100}, panelBox());
     EXPECT_THAT(Sight().flaws(), IsEmpty());
 }
 

@@ -92,12 +92,21 @@ bool areParted(const Node* lower, const Node* upper, const Rect& place, const st
     });
 }
 
+/// The element of `layer` that holds `node`, or null when `node` is not inside it.
+const Node* childHolding(const Node& layer, const Node* node) {
+    while (node && node->parent() != &layer) node = node->parent();
+    return node;
+}
+
 /// Where the frame of the box that a label belongs to lies, with room above for its title, if it is in a box. A box is
-/// a modal layer whose first element is its frame.
+/// a modal layer, and its frame the element with ID 1 or, where it has none, the sized element that holds the label:
+/// some boxes keep their controls at the paths "2/..." inside a panel of their own.
 std::optional<Rect> frameOf(const Label& label) {
     const auto* layer = enclosing<PopupLayer>(&label);
-    const Node* frame = layer ? layer->childByTag(1) : nullptr;
-    if (!frame || frame->contentSize().isEmpty()) return std::nullopt;
+    if (!layer) return std::nullopt;
+    const Node* frame = layer->childByTag(1);
+    if (!frame || frame->contentSize().isEmpty()) frame = childHolding(*layer, &label);
+    if (!frame || frame == &label || frame->contentSize().isEmpty()) return std::nullopt;
     const Rect box = frame->worldBox();
     return Rect(box.origin, Size(box.size.width, box.size.height + kTitleBarReach));
 }
