@@ -24,9 +24,12 @@
 #include <set>
 #include <thread>
 
+#include <utf8.h>
+
 #include "App/GameApplication.h"
 #include "App/MainViewCtrl.h"
 #include "Common/LocalizedString.h"
+#include "Common/Widgets/CursorTextField.h"
 #include "UI/MainUI/SCommonMsgBox.h"
 #include "engine/core/Random.h"
 #include "engine/input/KeyDispatcher.h"
@@ -337,13 +340,16 @@ void Monkey::tapControl() {
         std::erase_if(inTop, [&](const Control& control) { return control.dialog != top; });
         if (!inTop.empty() && between(chance_, 0, 9) < 9) controls = std::move(inTop);
     }
-    std::vector<Control> untried, fresh, waysOut;
+    std::vector<Control> untried, fresh, waysOut, waysOn;
     for (const Control& control : controls) {
         if (control.wayOut) waysOut.push_back(control);
+        if (control.dialog == top && control.labelled) waysOn.push_back(control);
         if (tapped_.contains(control.name)) continue;
         untried.push_back(control);
         if (!controlsShown_.contains(control.name)) fresh.push_back(control);
     }
+    // A dialog with no way out, such as the naming of a new player, is left by one of its buttons.
+    if (waysOut.empty()) waysOut = std::move(waysOn);
     if (!top.empty() && !waysOut.empty()) {
         const int leaving = untried.empty() ? kLeavesUsedUp : std::min(kLeavesAtMost, stepsInTop_ * kLeavingPerStep);
         if (between(chance_, 0, 99) < leaving) return tapChosen(oneOf(chance_, waysOut), concat("leave ", top, " by"));
@@ -417,10 +423,18 @@ void Monkey::typeText() {
         tapChosen(oneOf(chance_, fields), "tap the field");
         if (!textInput().client()) return;
     }
-    if (between(chance_, 0, 3) == 0) {
+    const int choice = between(chance_, 0, 5);
+    if (choice == 0) {
         const int count = between(chance_, 1, 40);
         steps.add(concat(stepNumber.load(), " backspace ", count, " times"));
         player_.backspace(count);
+    } else if (const auto* field = dynamic_cast<const CursorTextField*>(textInput().client()); choice == 1 && field) {
+        // What it typed before would otherwise only ever grow.
+        const std::string& text = oneOf(chance_, kTexts);
+        steps.add(concat(stepNumber.load(), " types \"", text.size() > 20 ? text.substr(0, 20) + "..." : text,
+                         "\" in place of what the field held"));
+        player_.backspace(static_cast<int>(utf8::distance(field->getString().begin(), field->getString().end())));
+        player_.type(text);
     } else {
         const std::string& text = oneOf(chance_, kTexts);
         steps.add(concat(stepNumber.load(), " type \"", text.size() > 20 ? text.substr(0, 20) + "..." : text, '"'));

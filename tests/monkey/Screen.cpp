@@ -116,7 +116,9 @@ std::vector<Control> controlsOnScreen() {
         std::string name = concat(host ? host->layoutName() : "", host ? " " : "", kindOf(*node), ' ',
                                   wordsName ? concat('"', words, '"') : placeInLayout(*node, layout));
         const SDialog* dialog = dialogAbove(*node);
-        controls.push_back({std::move(name), *place, takesText, dialog ? kindOf(*dialog) : "", isWayOut(*node, words)});
+        const bool labelled = !words.empty() && dynamic_cast<const Pressable*>(node) != nullptr;
+        controls.push_back(
+            {std::move(name), *place, takesText, dialog ? kindOf(*dialog) : "", isWayOut(*node, words), labelled});
     }
     return controls;
 }
