@@ -225,6 +225,7 @@ private:
     std::set<std::string> controlsShown_;                  ///< at the end of the last step
     std::string lastTapped_;                               ///< in this step, if it was a tap on a control
     std::map<std::string, std::set<std::string>> opened_;  ///< by a control, the dialogs that appeared after it
+    std::string topDialog_;                                ///< the one whose controls a tap would reach
     int stepsInTop_ = 0;                                   ///< with the same dialog on top
     std::set<int> views_;
     int errorsSeen_ = 0;
@@ -334,7 +335,7 @@ void Monkey::tapControl() {
         return player_.tapAt(place);
     }
     // What lies under the top dialog is mostly covered by it.
-    const std::string top = dialogsShown_.empty() ? "" : dialogsShown_.back();
+    const std::string& top = topDialog_;
     if (!top.empty()) {
         std::vector<Control> inTop = controls;
         std::erase_if(inTop, [&](const Control& control) { return control.dialog != top; });
@@ -428,12 +429,17 @@ void Monkey::typeText() {
         const int count = between(chance_, 1, 40);
         steps.add(concat(stepNumber.load(), " backspace ", count, " times"));
         player_.backspace(count);
-    } else if (const auto* field = dynamic_cast<const CursorTextField*>(textInput().client()); choice == 1 && field) {
-        // What it typed before would otherwise only ever grow.
+    } else if (choice == 1) {
+        // What it typed before would otherwise only ever grow. Which field has the keyboard is the field's secret.
+        int longest = 0;
+        for (const CursorTextField* field : visibleNodesOf<CursorTextField>()) {
+            const std::string& held = field->getString();
+            longest = std::max(longest, static_cast<int>(utf8::distance(held.begin(), held.end())));
+        }
         const std::string& text = oneOf(chance_, kTexts);
         steps.add(concat(stepNumber.load(), " types \"", text.size() > 20 ? text.substr(0, 20) + "..." : text,
                          "\" in place of what the field held"));
-        player_.backspace(static_cast<int>(utf8::distance(field->getString().begin(), field->getString().end())));
+        player_.backspace(longest);
         player_.type(text);
     } else {
         const std::string& text = oneOf(chance_, kTexts);
@@ -474,15 +480,23 @@ void Monkey::noteScreen() {
         ++arrivals_[dialog];
         if (!lastTapped_.empty()) opened_[lastTapped_].insert(dialog);
     }
-    const bool sameTop = !dialogs.empty() && !dialogsShown_.empty() && dialogs.back() == dialogsShown_.back();
-    stepsInTop_ = sameTop ? stepsInTop_ + 1 : 0;
     dialogsShown_ = std::move(dialogs);
     lastTapped_.clear();
     controlsShown_.clear();
-    for (const Control& control : controlsOnScreen()) {
+    const std::vector<Control> controls = controlsOnScreen();
+    for (const Control& control : controls) {
         seen_.insert(control.name);
         controlsShown_.insert(control.name);
     }
+    // The top dialog is the last one drawn that has a control on show: a box that has closed may still be drawn.
+    std::string top;
+    for (auto dialog = dialogsShown_.rbegin(); dialog != dialogsShown_.rend() && top.empty(); ++dialog) {
+        if (std::ranges::any_of(controls, [&](const Control& control) { return control.dialog == *dialog; })) {
+            top = *dialog;
+        }
+    }
+    stepsInTop_ = !top.empty() && top == topDialog_ ? stepsInTop_ + 1 : 0;
+    topDialog_ = std::move(top);
     views_.insert(MainViewCtrl::shareMainViewCtrl()->getCurrentView());
 }
 
