@@ -61,6 +61,8 @@ constexpr auto kLongestStep = 90s;
 constexpr size_t kLogLinesShown = 80;
 constexpr Size kWindow{480, 320};
 constexpr size_t kErrorLinesKept = 30;
+/// How long the network is given, in real time, before and after each act while the game is loading.
+constexpr auto kLoadingNetworkTime = 100ms;
 /// In percent: how often a dialog whose every control has been tried is left at the next tap, and how fast
 /// the wish to leave any other grows with the steps spent in it, up to the most.
 constexpr int kLeavesUsedUp = 60, kLeavingPerStep = 2, kLeavesAtMost = 50;
@@ -251,7 +253,17 @@ int Monkey::play() {
             }
         };
     } else {
-        player_.settle = [this] { game_.settle(); };
+        player_.settle = [this] {
+            if (MainViewCtrl::shareMainViewCtrl()->getCurrentView() != MAINVIEW_None) return game_.settle();
+            // While loading there is no settling, and the clock is the monkey's while the network is real: a jump in
+            // time would pass the login's patience before its answers could come, and the retry that follows starts
+            // the login again, for ever. A real network answers while that time passes.
+            for (auto until = std::chrono::steady_clock::now() + kLoadingNetworkTime;
+                 std::chrono::steady_clock::now() < until;) {
+                std::this_thread::sleep_for(2ms);
+                runFrame();
+            }
+        };
     }
     noteScreen();
     for (int number = 1; number <= options_.steps; ++number) {
