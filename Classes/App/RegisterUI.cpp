@@ -44,7 +44,7 @@ void RegisterUI::afterInit() {
 
 void RegisterUI::onEnter() {
     SDialogBase::onEnter();
-    observeRecords(this, &RegisterUI::onCheckRegisterName);
+    observeRecords(this, &RegisterUI::onCheckRegisterName, &RegisterUI::onNameFlag);
     loadHeadList();
 }
 
@@ -92,6 +92,12 @@ void RegisterUI::onCheckRegisterName(const MSG_RESP_UPDATEPLAYERNAME& answer) {
     if (answer.result != kNameTaken && answer.result != kNameNotAllowed) return;
     confirm_->Enabled(true);
     toast(answer.result == kNameTaken ? "FriendText23" : "FriendText24");
+}
+
+void RegisterUI::onNameFlag(const MSG_RESP_MODIFY_NAME_FLAG& flag) {
+    if (confirm_->getEnabled()) return;  // no rename under way
+    if (flag.hasChosenName != 0) return dealRegisterNameSuccess();
+    confirm_->Enabled(true);
 }
 
 int RegisterUI::chosenPortrait() const {

@@ -7,6 +7,7 @@
 class CursorTextField;
 class SScale9Button;
 class SScale9RadioButtonList;
+struct MSG_RESP_MODIFY_NAME_FLAG;
 struct MSG_RESP_UPDATEPLAYERNAME;
 
 namespace engine {
@@ -32,6 +33,10 @@ private:
     void onResetName();
     void onUIConfirm();
     void onCheckRegisterName(const MSG_RESP_UPDATEPLAYERNAME& answer);
+    /// Every login brings the flag. An answer lost with the connection before would leave the confirm disabled for
+    /// good, in a dialog that cannot be left: the name that the server holds ends the naming, or the player may try
+    /// again.
+    void onNameFlag(const MSG_RESP_MODIFY_NAME_FLAG& flag);
     void dealRegisterNameSuccess();
     int chosenPortrait() const;
 

@@ -1,4 +1,5 @@
 #include "App/MainViewCtrl.h"
+#include "App/RegisterUI.h"
 #include "Common/QylUtils.h"
 #include "Common/Widgets/SButton.h"
 #include "Common/Widgets/UIButton.h"
@@ -137,6 +138,24 @@ TEST_F(LostLinkJourney, APurchaseWhoseAnswerIsLostShowsWhatTheServerHolds) {
     player.tap("Buy");
     EXPECT_EQ(lastToast(), "Purchased: Metal Crate");
     EXPECT_EQ(playerState().stock(Resource::MallPoints), server.world()->player.resources.mallPoints);
+}
+
+TEST_F(LostLinkJourney, ANamingWhoseAnswerIsLostEndsWithTheNameTheServerTook) {
+    const auto naming = []() -> RegisterUI* {
+        for (const Ref<Node>& child : hud().children()) {
+            if (auto* dialog = dynamic_cast<RegisterUI*>(child.get())) return dialog;
+        }
+        return nullptr;
+    };
+    start(sandbox::Profile::NewPlayer);
+    player.waitFor("Report for Duty");
+    player.tap(*naming(), "2/2/1");
+    player.type("Vega Rey");
+    // The dialog has no way out: with the confirm waiting for an answer that was lost, the player was held for good.
+    cutBefore(MSG_RESP_UPDATEPLAYERNAME::kId, [this] { player.tap("Take Command"); });
+    EXPECT_FALSE(naming());
+    EXPECT_EQ(playerState().getPlayerRoleInfo().name.view(), "Vega Rey");
+    EXPECT_TRUE(server.next<MSG_REQUEST_SET_HEADPORTRAIT>());
 }
 
 TEST_F(LostLinkJourney, TheGalaxyMapsMenuWorksOnAfterACut) {

@@ -1,10 +1,14 @@
 // Plays the real game against the sandbox at random, until it breaks or the steps run out.
 //
-//     orvanta-monkey --seed 7 --steps 2000 [--hostile]
+//     orvanta-monkey --seed 7 --steps 2000 [--hostile] [--show-steps]
 //
 // Each step is one act of a careless player, drawn from the seed: a tap, favouring what has not been
 // tapped yet, a drag, a pinch, typing, the back key, a spell in the background or a jump in time. It never
 // agrees to quit. With --hostile the sandbox also spoils answers and drops the link.
+//
+// Like a player, it looks first at what has just appeared, and leaves a dialog by its close button or a
+// cancel more and more often the longer it stays there, and mostly once it has tried every control. When
+// it has tried everything on show, it favours the controls that earlier opened dialogs it has seldom seen.
 //
 // A crash, a sanitizer's report, an exception or a step that never ends fails the run, with the steps
 // that led there. So does, unless hostile, an error line in the game's log, such as a missing asset, or a
@@ -20,9 +24,12 @@
 #include <set>
 #include <thread>
 
+#include <utf8.h>
+
 #include "App/GameApplication.h"
 #include "App/MainViewCtrl.h"
 #include "Common/LocalizedString.h"
+#include "Common/Widgets/CursorTextField.h"
 #include "UI/MainUI/SCommonMsgBox.h"
 #include "engine/core/Random.h"
 #include "engine/input/KeyDispatcher.h"
@@ -54,11 +61,19 @@ constexpr auto kLongestStep = 90s;
 constexpr size_t kLogLinesShown = 80;
 constexpr Size kWindow{480, 320};
 constexpr size_t kErrorLinesKept = 30;
+/// How long the network is given, in real time, before and after each act while the game is loading.
+constexpr auto kLoadingNetworkTime = 100ms;
+/// In percent: how often a dialog whose every control has been tried is left at the next tap, and how fast
+/// the wish to leave any other grows with the steps spent in it, up to the most.
+constexpr int kLeavesUsedUp = 60, kLeavingPerStep = 2, kLeavesAtMost = 50;
+/// How much more a control that once opened a dialog is chosen, before that dialog has been seen often.
+constexpr double kPromiseOfNew = 8;
 
 struct Options {
     uint64_t seed = 1;
     int steps = 200;
     bool hostile = false;
+    bool showsSteps = false;  ///< also after a run that passed
 };
 
 Options parse(int count, char** arguments) {
@@ -72,8 +87,11 @@ Options parse(int count, char** arguments) {
             options.steps = std::stoi(arguments[++at]);
         } else if (argument == "--hostile") {
             options.hostile = true;
+        } else if (argument == "--show-steps") {
+            options.showsSteps = true;
         } else {
-            throw std::invalid_argument(concat("Usage: ", arguments[0], " --seed N --steps N [--hostile]"));
+            throw std::invalid_argument(
+                concat("Usage: ", arguments[0], " --seed N --steps N [--hostile] [--show-steps]"));
         }
     }
     return options;
@@ -179,6 +197,9 @@ private:
     void pinch();
     void goAway();
     void jumpInTime();
+    void tapChosen(const Control& chosen, std::string_view how);
+    /// The tried control to tap when nothing new is on show: mostly one that opened a rare dialog before.
+    const Control& promising(const std::vector<Control>& controls);
     void noteScreen();
     /// Unless hostile, an error line or a complaint ends the run.
     std::optional<std::string> trouble();
@@ -201,6 +222,13 @@ private:
     std::map<std::string, int> tapped_;
     std::set<std::string> seen_;
     std::map<std::string, int> dialogs_;
+    std::map<std::string, int> arrivals_;  ///< how often each dialog has newly appeared
+    std::vector<std::string> dialogsShown_;
+    std::set<std::string> controlsShown_;                  ///< at the end of the last step
+    std::string lastTapped_;                               ///< in this step, if it was a tap on a control
+    std::map<std::string, std::set<std::string>> opened_;  ///< by a control, the dialogs that appeared after it
+    std::string topDialog_;                                ///< the one whose controls a tap would reach
+    int stepsInTop_ = 0;                                   ///< with the same dialog on top
     std::set<int> views_;
     int errorsSeen_ = 0;
     std::set<std::string> errorLines_;  ///< the first few kinds, for the summary
@@ -225,7 +253,17 @@ int Monkey::play() {
             }
         };
     } else {
-        player_.settle = [this] { game_.settle(); };
+        player_.settle = [this] {
+            if (MainViewCtrl::shareMainViewCtrl()->getCurrentView() != MAINVIEW_None) return game_.settle();
+            // While loading there is no settling, and the clock is the monkey's while the network is real: a jump in
+            // time would pass the login's patience before its answers could come, and the retry that follows starts
+            // the login again, for ever. A real network answers while that time passes.
+            for (auto until = std::chrono::steady_clock::now() + kLoadingNetworkTime;
+                 std::chrono::steady_clock::now() < until;) {
+                std::this_thread::sleep_for(2ms);
+                runFrame();
+            }
+        };
     }
     noteScreen();
     for (int number = 1; number <= options_.steps; ++number) {
@@ -249,6 +287,7 @@ int Monkey::play() {
     }
     stepStarted = 0;
     printSummary();
+    if (options_.showsSteps) steps.writeOut();
     saboteur_.reset();
     return 0;
 }
@@ -307,15 +346,55 @@ void Monkey::tapControl() {
         steps.add(concat(stepNumber.load(), " tap ", describe(place), ", with no control on show"));
         return player_.tapAt(place);
     }
-    std::vector<Control> untried;
-    for (const Control& control : controls) {
-        if (!tapped_.contains(control.name)) untried.push_back(control);
+    // What lies under the top dialog is mostly covered by it.
+    const std::string& top = topDialog_;
+    if (!top.empty()) {
+        std::vector<Control> inTop = controls;
+        std::erase_if(inTop, [&](const Control& control) { return control.dialog != top; });
+        if (!inTop.empty() && between(chance_, 0, 9) < 9) controls = std::move(inTop);
     }
-    const bool favoursNew = !untried.empty() && between(chance_, 0, 9) < 8;
-    const Control& chosen = oneOf(chance_, favoursNew ? untried : controls);
+    std::vector<Control> untried, fresh, waysOut, waysOn;
+    for (const Control& control : controls) {
+        if (control.wayOut) waysOut.push_back(control);
+        if (control.dialog == top && control.labelled) waysOn.push_back(control);
+        if (tapped_.contains(control.name)) continue;
+        untried.push_back(control);
+        if (!controlsShown_.contains(control.name)) fresh.push_back(control);
+    }
+    // A dialog with no way out, such as the naming of a new player, is left by one of its buttons.
+    if (waysOut.empty()) waysOut = std::move(waysOn);
+    if (!top.empty() && !waysOut.empty()) {
+        const int leaving = untried.empty() ? kLeavesUsedUp : std::min(kLeavesAtMost, stepsInTop_ * kLeavingPerStep);
+        if (between(chance_, 0, 99) < leaving) return tapChosen(oneOf(chance_, waysOut), concat("leave ", top, " by"));
+    }
+    if (!fresh.empty() && between(chance_, 0, 1) == 0) return tapChosen(oneOf(chance_, fresh), "tap the new");
+    if (!untried.empty() && between(chance_, 0, 9) < 8) return tapChosen(oneOf(chance_, untried), "tap");
+    tapChosen(promising(controls), "tap");
+}
+
+void Monkey::tapChosen(const Control& chosen, std::string_view how) {
     ++tapped_[chosen.name];
-    steps.add(concat(stepNumber.load(), " tap ", chosen.name, " at ", describe(chosen.place)));
+    lastTapped_ = chosen.name;
+    steps.add(concat(stepNumber.load(), ' ', how, ' ', chosen.name, " at ", describe(chosen.place)));
     player_.tapAt(chosen.place);
+}
+
+const Control& Monkey::promising(const std::vector<Control>& controls) {
+    std::vector<double> weights;
+    double total = 0;
+    for (const Control& control : controls) {
+        double weight = 1;
+        if (const auto found = opened_.find(control.name); found != opened_.end()) {
+            for (const std::string& dialog : found->second) weight += kPromiseOfNew / (1 + arrivals_[dialog]);
+        }
+        weights.push_back(weight);
+        total += weight;
+    }
+    double drawn = between(chance_, 0.0, total);
+    for (size_t at = 0; at + 1 < controls.size(); ++at) {
+        if ((drawn -= weights[at]) < 0) return controls[at];
+    }
+    return controls.back();
 }
 
 void Monkey::tapTwice() {
@@ -354,16 +433,26 @@ void Monkey::typeText() {
         std::vector<Control> fields = controlsOnScreen();
         std::erase_if(fields, [](const Control& control) { return !control.takesText; });
         if (fields.empty()) return tapControl();
-        const Control& field = oneOf(chance_, fields);
-        ++tapped_[field.name];
-        steps.add(concat(stepNumber.load(), " tap the field ", field.name, " at ", describe(field.place)));
-        player_.tapAt(field.place);
+        tapChosen(oneOf(chance_, fields), "tap the field");
         if (!textInput().client()) return;
     }
-    if (between(chance_, 0, 3) == 0) {
+    const int choice = between(chance_, 0, 5);
+    if (choice == 0) {
         const int count = between(chance_, 1, 40);
         steps.add(concat(stepNumber.load(), " backspace ", count, " times"));
         player_.backspace(count);
+    } else if (choice == 1) {
+        // What it typed before would otherwise only ever grow. Which field has the keyboard is the field's secret.
+        int longest = 0;
+        for (const CursorTextField* field : visibleNodesOf<CursorTextField>()) {
+            const std::string& held = field->getString();
+            longest = std::max(longest, static_cast<int>(utf8::distance(held.begin(), held.end())));
+        }
+        const std::string& text = oneOf(chance_, kTexts);
+        steps.add(concat(stepNumber.load(), " types \"", text.size() > 20 ? text.substr(0, 20) + "..." : text,
+                         "\" in place of what the field held"));
+        player_.backspace(longest);
+        player_.type(text);
     } else {
         const std::string& text = oneOf(chance_, kTexts);
         steps.add(concat(stepNumber.load(), " type \"", text.size() > 20 ? text.substr(0, 20) + "..." : text, '"'));
@@ -396,8 +485,30 @@ void Monkey::jumpInTime() {
 }
 
 void Monkey::noteScreen() {
-    for (const std::string& dialog : dialogsOnScreen()) ++dialogs_[dialog];
-    for (const Control& control : controlsOnScreen()) seen_.insert(control.name);
+    std::vector<std::string> dialogs = dialogsOnScreen();
+    for (const std::string& dialog : dialogs) {
+        ++dialogs_[dialog];
+        if (std::ranges::find(dialogsShown_, dialog) != dialogsShown_.end()) continue;
+        ++arrivals_[dialog];
+        if (!lastTapped_.empty()) opened_[lastTapped_].insert(dialog);
+    }
+    dialogsShown_ = std::move(dialogs);
+    lastTapped_.clear();
+    controlsShown_.clear();
+    const std::vector<Control> controls = controlsOnScreen();
+    for (const Control& control : controls) {
+        seen_.insert(control.name);
+        controlsShown_.insert(control.name);
+    }
+    // The top dialog is the last one drawn that has a control on show: a box that has closed may still be drawn.
+    std::string top;
+    for (auto dialog = dialogsShown_.rbegin(); dialog != dialogsShown_.rend() && top.empty(); ++dialog) {
+        if (std::ranges::any_of(controls, [&](const Control& control) { return control.dialog == *dialog; })) {
+            top = *dialog;
+        }
+    }
+    stepsInTop_ = !top.empty() && top == topDialog_ ? stepsInTop_ + 1 : 0;
+    topDialog_ = std::move(top);
     views_.insert(MainViewCtrl::shareMainViewCtrl()->getCurrentView());
 }
 

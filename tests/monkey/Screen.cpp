@@ -7,11 +7,14 @@
 
 #include "Common/Layout/LayoutHost.h"
 #include "Common/Layout/SDialog.h"
+#include "Common/LocalizedString.h"
 #include "Common/Widgets/CursorTextField.h"
 #include "Common/Widgets/Pressable.h"
+#include "Common/Widgets/SButton.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/FrameCache.h"
 #include "engine/text/Label.h"
 #include "tests/support/game/Player.h"
 #include "tests/support/game/Sight.h"
@@ -58,6 +61,24 @@ bool listens(Node& node) {
     return listener && touches().priorityOf(listener).has_value();
 }
 
+const SDialog* dialogAbove(const Node& node) {
+    for (const Node* at = node.parent(); at; at = at->parent()) {
+        if (const auto* dialog = dynamic_cast<const SDialog*>(at)) return dialog;
+    }
+    return nullptr;
+}
+
+/// What a player reads as the way out: the close and back icons of the frames, and the cancel buttons.
+bool isWayOut(const Node& node, std::string_view words) {
+    if (const auto* button = dynamic_cast<const SButton*>(&node); button && button->getUpFrame()) {
+        for (const char* icon : {"button_close_01.png", "button_back_01.png"}) {
+            if (button->getUpFrame() == spriteFrames().find(icon)) return true;
+        }
+    }
+    static const std::string cancels[] = {LocalizedString("CommonMsgBox_Cancel"), LocalizedString("SignUpUI_Cancel")};
+    return !words.empty() && std::ranges::find(cancels, words) != std::end(cancels);
+}
+
 /// A point of the node that lies in the window, its middle where it can.
 std::optional<Point> placeOf(const Node& node) {
     const Rect window({}, view().designSize());
@@ -94,7 +115,10 @@ std::vector<Control> controlsOnScreen() {
             !words.empty() && std::ranges::none_of(words, [](unsigned char c) { return std::isdigit(c) != 0; });
         std::string name = concat(host ? host->layoutName() : "", host ? " " : "", kindOf(*node), ' ',
                                   wordsName ? concat('"', words, '"') : placeInLayout(*node, layout));
-        controls.push_back({std::move(name), *place, takesText});
+        const SDialog* dialog = dialogAbove(*node);
+        const bool labelled = !words.empty() && dynamic_cast<const Pressable*>(node) != nullptr;
+        controls.push_back(
+            {std::move(name), *place, takesText, dialog ? kindOf(*dialog) : "", isWayOut(*node, words), labelled});
     }
     return controls;
 }

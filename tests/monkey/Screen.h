@@ -15,6 +15,9 @@ struct Control {
     std::string name;
     engine::Point place;  ///< where a finger would land, inside the window
     bool takesText = false;
+    std::string dialog;     ///< the kind of the dialog it belongs to, if any
+    bool wayOut = false;    ///< a close or back button, or a cancel, which a player takes to leave
+    bool labelled = false;  ///< a button with words of its own, not a field or a whole panel
 };
 
 /// The controls that are on show, enabled and listening, with a place inside the window, from the bottom up.
