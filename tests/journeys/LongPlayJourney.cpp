@@ -2,7 +2,7 @@
 //
 // CTest runs a few rounds. ORVANTA_ROUNDS sets another number, as for the full thousand:
 //     LP_NUM_THREADS=0 ORVANTA_ROUNDS=1000 build/release/game-tests --gtest_filter='LongPlayJourney.Rounds*'
-// Without LP_NUM_THREADS=0 the software rasteriser's threads, which these frames never present, hold gigabytes.
+// LP_NUM_THREADS=0 keeps the software rasteriser on the test's thread, rather than on a thread for each core.
 
 #include <filesystem>
 #include <fstream>
