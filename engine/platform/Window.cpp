@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/render/View.h"
 
@@ -9,6 +13,16 @@ namespace engine {
 namespace {
 
 constexpr int kSmallestWidth = 240, kSmallestHeight = 160;
+
+/// Pictures pass through buffers of megabytes while they load. Once the first such buffer is freed, the C library
+/// would serve all below that size from its heaps, where they stay resident after they are freed; a fixed bound
+/// keeps every buffer of this size in memory of its own, which goes back to the system when it is let go.
+void keepLargeBuffersApart() {
+#ifdef __GLIBC__
+    constexpr int kLargeBuffer = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBuffer);
+#endif
+}
 
 bool isOffscreen() { return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"; }
 
@@ -34,6 +48,7 @@ Size pixelSize(SDL_Window* window) {
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+    keepLargeBuffersApart();
     const auto fail = [](std::string_view what) {
         log::error(what, ": ", SDL_GetError());
         return nullptr;

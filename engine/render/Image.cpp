@@ -60,6 +60,10 @@ bool Image::savePng(const std::string& path) const {
     return false;
 }
 
+bool Image::isOpaque() const {
+    return std::ranges::all_of(pixels, [](Rgba pixel) { return pixel.a == 255; });
+}
+
 void Image::premultiply() {
     for (Rgba& pixel : pixels) pixel = pixel.premultiplied();
 }

@@ -22,6 +22,8 @@ struct Image {
 
     Rgba& at(int x, int y) { return pixels[size_t(y) * width + x]; }
     Rgba at(int x, int y) const { return pixels[size_t(y) * width + x]; }
+    /// Whether no pixel lets anything through.
+    bool isOpaque() const;
     void premultiply();
     void flipVertically();
 };

@@ -98,7 +98,8 @@ const std::string* TextureCache::locate(std::string_view name) {
 
 Texture* TextureCache::store(const std::string& path, const std::optional<Image>& image) {
     if (image && std::max(image->width, image->height) <= Texture::maxSide()) {
-        return textures_[path] = make<Texture>(*image);
+        // Backdrops, the largest pictures, are opaque: at two bytes a texel they take half the memory.
+        return textures_[path] = make<Texture>(*image, image->isOpaque() ? TexelDepth::Opaque16 : TexelDepth::Full);
     }
     log::error("The image ", path, image ? " is too large" : " is damaged");
     return textures_[path] = nullptr;

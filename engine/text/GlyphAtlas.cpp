@@ -79,7 +79,7 @@ std::optional<GlyphAtlas::Cell> GlyphAtlas::store(const Font& font, unsigned gly
 void GlyphAtlas::startOver() {
     // A new texture rather than a wiped one: the renderer may still hold quads of the old.
     side_ = std::clamp(side_ * 2, kFirstSide, kLargestSide);
-    texture_ = make<Texture>(Image(side_, side_));
+    texture_ = make<Texture>(Image(side_, side_), TexelDepth::GreyAlpha);
     glyphs_.clear();
     rowX_ = rowY_ = rowHeight_ = 0;
 }

@@ -2,7 +2,7 @@
 //
 // CTest runs a few rounds. ORVANTA_ROUNDS sets another number, as for the full thousand:
 //     LP_NUM_THREADS=0 ORVANTA_ROUNDS=1000 build/release/game-tests --gtest_filter='LongPlayJourney.Rounds*'
-// Without LP_NUM_THREADS=0 the software rasteriser's threads, which these frames never present, hold gigabytes.
+// LP_NUM_THREADS=0 keeps the software rasteriser on the test's thread, rather than on a thread for each core.
 
 #include <filesystem>
 #include <fstream>
@@ -34,6 +34,8 @@ namespace {
 
 /// What the rounds after the second may add to the peak: the test's own log of them, and no leak.
 constexpr size_t kMostPeakGrowthKiB = 2 * 1024;
+/// What the game may use at most beyond a bare window: 100 MB.
+constexpr size_t kMostAboveBareKiB = 100'000'000 / 1024;
 // Enough to tell a level from a slope: growth by a round shows between the second round and the last. The
 // sanitizers are slow, and hold freed memory back for a while, so that there the peak tells of no leak.
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
@@ -183,8 +185,9 @@ TEST_F(LongPlayJourney, RoundsOfEveryViewAndDialogLeaveNothingBehindAndStayInMem
     EXPECT_EQ(Levels::now(), first) << "after round " << rounds;
     const size_t peak = peakKiB();
 
-    // The same program, with no more than its window, for comparison. With a software rasteriser the textures are in
-    // the process's memory too.
+    // The same program, with no more than its window, for comparison. With a software rasteriser the textures, and
+    // the code that the driver compiles for each way of drawing, are in the process's memory too. The sandbox and the
+    // test hold little beside the game: under a megabyte of the peak.
     ChildProcess bare(
         {"/proc/self/exe", "--gtest_also_run_disabled_tests", "--gtest_filter=LongPlayBaseline.DISABLED_BareWindow"});
     ASSERT_EQ(bare.waitForExit(), 0) << bare.output();
@@ -194,7 +197,10 @@ TEST_F(LongPlayJourney, RoundsOfEveryViewAndDialogLeaveNothingBehindAndStayInMem
     const size_t barePeak = std::stoul(output.substr(place + kPeakWord.size()));
     std::cout << "After " << rounds << " rounds: " << first << "; peak " << peak / 1024 << " MiB, after two rounds "
               << secondPeak / 1024 << " MiB, a bare window's " << barePeak / 1024 << " MiB\n";
-    if (kPeakTellsOfLeaks) EXPECT_LE(peak, secondPeak + kMostPeakGrowthKiB);
+    if (kPeakTellsOfLeaks) {
+        EXPECT_LE(peak, secondPeak + kMostPeakGrowthKiB);
+        EXPECT_LE(peak, barePeak + kMostAboveBareKiB) << "KiB, against a bare window's " << barePeak;
+    }
 }
 
 TEST_F(LongPlayJourney, TheLoadingScreensPicturesGoOnceItHas) {

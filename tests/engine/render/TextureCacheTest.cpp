@@ -73,6 +73,15 @@ TEST_F(TextureCacheTest, ANameIsRememberedUntilThePathsChange) {
     EXPECT_EQ(textures().load("a.png")->size(), Size(3, 3));
 }
 
+TEST_F(TextureCacheTest, AnOpaquePictureIsKeptInSixteenBitsAndOneWithAnyTransparencyInFull) {
+    Image(6, 4, withAlpha(kBlue, 255)).savePng(folder.path("opaque.png"));
+    Image pierced(6, 4, withAlpha(kBlue, 255));
+    pierced.at(5, 3).a = 254;
+    pierced.savePng(folder.path("pierced.png"));
+    EXPECT_EQ(textures().load("opaque.png")->depth(), TexelDepth::Opaque16);
+    EXPECT_EQ(textures().load("pierced.png")->depth(), TexelDepth::Full);
+}
+
 TEST_F(TextureCacheTest, ADamagedImageIsLoggedOnce) {
     folder.write("a.png", "no picture");
     EXPECT_EQ(textures().load("a.png"), nullptr);

@@ -11,6 +11,7 @@
 #include "engine/input/TextInput.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
+#include "tests/support/game/Settler.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -156,14 +157,14 @@ void Player::waitFor(const std::function<bool()>& condition, std::string_view wh
             std::this_thread::sleep_for(10ms);
         }
         advance(frame < kFramesToWait ? kFrame : 0s);
-        director().draw();
+        drawFrame();
     }
 }
 
 void Player::frames(int count) {
     for (int i = 0; i < count; ++i) {
         advance(kFrame);
-        director().draw();
+        drawFrame();
     }
 }
 
@@ -179,7 +180,7 @@ void Player::pass(Seconds duration) {
         advanceInSteps(edge, kFrame);
     }
     settle();
-    director().draw();
+    drawFrame();
 }
 
 void Player::screenshot(std::string_view name) {

@@ -97,7 +97,7 @@ void SandboxedGame::start(Profile profile, const std::function<void(sandbox::Wor
     runFrames(2, kFrame);
     if (!isInGame()) throw std::runtime_error("loading never ended");
     sentIds();
-    director().draw();
+    drawFrame();
 }
 
 void SandboxedGame::finishLoading() {

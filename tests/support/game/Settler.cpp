@@ -2,6 +2,7 @@
 
 #include "Net/Messages.h"
 #include "Net/NetCtrl.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
 using namespace std::chrono_literals;
@@ -10,6 +11,11 @@ void runFrame(engine::clock::Duration length) {
     engine::clock::advance(length);
     engine::director().update(std::chrono::duration<float>(length).count());
     engine::pool::drain();
+}
+
+void drawFrame() {
+    engine::director().draw();
+    engine::renderer().finish();
 }
 
 void waitUntil(const std::function<bool()>& condition, std::string_view what) {

@@ -9,6 +9,10 @@
 /// One frame of that length on the frozen clock, without drawing.
 void runFrame(engine::clock::Duration length = {});
 
+/// Draws a frame and has the driver finish it, as a frame that the game shows is finished. A software driver keeps
+/// what it was given until then, so that unfinished frames would pile up in memory as no player's would.
+void drawFrame();
+
 /// Runs frames, in which no time passes, until the condition holds. Throws when it never does.
 void waitUntil(const std::function<bool()>& condition, std::string_view what = "a condition");
 

@@ -12,6 +12,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Director.h"
 #include "engine/text/LabelWatch.h"
+#include "tests/support/game/Settler.h"
 
 using namespace engine;
 
@@ -164,7 +165,7 @@ Sight::Sight() {
         });
         texts_.push_back({&label, std::string(text), whole, shown, mask.has_value()});
     };
-    director().draw();
+    drawFrame();
     onLabelDrawn = nullptr;
 }
 
