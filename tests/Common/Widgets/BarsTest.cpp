@@ -181,9 +181,15 @@ TEST_F(BarsTest, TheSliderKeepsItsValueOnReleaseAndItsAllowedRange) {
     slider->setMaximumAllowedValue(60);
     player.tapAt(slider->toWorld({295, 10}));
     EXPECT_EQ(slider->getValue(), 60);
+    slider->setMinimumAllowedValue(30);
+    player.tapAt(slider->toWorld({20, 10}));
+    EXPECT_EQ(slider->getValue(), 30);
+    slider->setMinimumAllowedValue(slider->getMinimumValue() - 5);
+    EXPECT_EQ(slider->getMinimumAllowedValue(), slider->getMinimumValue()) << "never below the minimum";
+    EXPECT_EQ(slider->getMaximumAllowedValue(), 60);
     slider->setEnabled(false);
     player.tapAt(slider->toWorld({20, 10}));
-    EXPECT_EQ(slider->getValue(), 60);
+    EXPECT_EQ(slider->getValue(), 30);
 }
 
 TEST_F(BarsTest, TheArcFollowsVerticalDragsOfItsKnob) {
