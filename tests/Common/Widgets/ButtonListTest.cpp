@@ -261,4 +261,31 @@ TEST_F(ButtonListTest, CellsLoadAndRefreshOnlyInView) {
     EXPECT_EQ(cells[0]->updates, 1);
 }
 
+TEST_F(ButtonListTest, ACellMayTakeAnotherLayoutAndKeepItsDataWhenItEntersAgain) {
+    overridePack(
+        {{"xml/UI/Dialog/Cell.xml", "<Node/>"}, {"xml/UI/Dialog/Other.xml", R"(<Node><Node ID="7"/></Node>)"}});
+    auto* list = add<SScale9ButtonList>(300, 200);
+    std::vector<Counting<SScale9ButtonItemBase>*> cells;
+    for (const bool marks : {true, false}) {
+        cells.push_back(create<Counting<SScale9ButtonItemBase>>("Cell.xml"));
+        cells.back()->setContentSize({300, 60});
+        cells.back()->setOnEnterSetDirty(marks);
+        cells.back()->setXmlFileName("Other.xml");
+        cells.back()->setContentZOrder(5);
+        list->addButton(cells.back());
+    }
+    frames();
+    for (const auto* cell : cells) {
+        ASSERT_TRUE(cell->GetContent());
+        EXPECT_TRUE(LayoutManager::GetChildByID("7", cell->GetContent()));
+        EXPECT_EQ(cell->GetContent()->zOrder(), 5);
+        EXPECT_EQ(cell->updates, 1);
+    }
+    const Ref<Node> kept = list;
+    list->removeFromParent();
+    stage().addChild(list);
+    frames();
+    EXPECT_EQ(std::pair(cells[0]->updates, cells[1]->updates), std::pair(2, 1));
+}
+
 }  // namespace
