@@ -48,7 +48,7 @@ TEST_F(BarElementsTest, BarsCutTheirNumbersAndShowTheirTextOnlyWhenToldExactly) 
                            MaxRepeat="10" MaxValue="100.9" Value="55"/>
         <RepeatProgressBar ID="2" FrontFrameName="pip_red.png" MaxRepeat="10" MaxValue="100" Value="150"/>
         <ProgressBar ID="3" FrontFrameName="gauge_green.png" Value="30" ShowText="True"/>
-        <ProgressBar ID="4" FrontFrameName="gauge_green.png" Value="30" MaxValue="0" ShowText="true"/>
+        <ProgressBar ID="4" FrontFrameName="gauge_green.png" Value="30" MaxValue="0" ShowText="true" TextColor="#00ff00"/>
         <SProgressBar ID="5" ForegroundName="bar_strip_amber.png" Value="100" SizeX="10" RelSize="{0.5,0}" SizeY="99"/>
         <SProgressBar ID="6" ForegroundName="bar_strip_amber.png" Value="100" RelSize="{0.5,0}"/>
       </Node>)");
@@ -60,6 +60,7 @@ TEST_F(BarElementsTest, BarsCutTheirNumbersAndShowTheirTextOnlyWhenToldExactly) 
     EXPECT_EQ(at<RepeatProgressBar>("2")->shownSegments(), 10);
     EXPECT_FALSE(at<ProgressBar>("3")->tipLabel().isVisible());
     EXPECT_TRUE(at<ProgressBar>("4")->tipLabel().isVisible());
+    EXPECT_EQ(at<ProgressBar>("4")->tipLabel().color(), kGreen);
     EXPECT_EQ(at<ProgressBar>("4")->shownPercent(), 0);
     EXPECT_EQ(at<SProgressBar>("5")->fill().contentSize().width, 490);
     EXPECT_EQ(at<SProgressBar>("6")->fill().contentSize().width, 200);

@@ -444,6 +444,8 @@ TEST_F(DialogsTest, TheFrameFollowsItsAttributes) {
     EXPECT_FALSE(build("")->control("3")->isVisible());
     EXPECT_TRUE(build(R"(HideTitleBar="false")")->control("3")->isVisible());
     EXPECT_EQ(build(R"(Title="TimeText1")")->control<Label>("3/1")->text(), "%d/%d %02d:%02d");
+    const auto* title = build(R"(Title="TimeText1" FontSize="31" FontColor="#ff0000")")->control<Label>("3/1");
+    EXPECT_EQ(std::pair(title->fontSize(), title->color()), std::pair(31.f, kRed));
     EXPECT_TRUE(build(R"(ReturnBtnAlwaysVisible="true")")->control("1")->isVisible());
     EXPECT_FALSE(build(R"(ReturnBtnAlwaysVisible="True")")->control("1")->isVisible());
     EXPECT_EQ(build("")->layoutName(), "Common/SDialogBack.xml");

@@ -181,9 +181,15 @@ TEST_F(BarsTest, TheSliderKeepsItsValueOnReleaseAndItsAllowedRange) {
     slider->setMaximumAllowedValue(60);
     player.tapAt(slider->toWorld({295, 10}));
     EXPECT_EQ(slider->getValue(), 60);
+    slider->setMinimumAllowedValue(30);
+    player.tapAt(slider->toWorld({20, 10}));
+    EXPECT_EQ(slider->getValue(), 30);
+    slider->setMinimumAllowedValue(slider->getMinimumValue() - 5);
+    EXPECT_EQ(slider->getMinimumAllowedValue(), slider->getMinimumValue()) << "never below the minimum";
+    EXPECT_EQ(slider->getMaximumAllowedValue(), 60);
     slider->setEnabled(false);
     player.tapAt(slider->toWorld({20, 10}));
-    EXPECT_EQ(slider->getValue(), 60);
+    EXPECT_EQ(slider->getValue(), 30);
 }
 
 TEST_F(BarsTest, TheArcFollowsVerticalDragsOfItsKnob) {
@@ -209,3 +215,31 @@ TEST_F(BarsTest, TheArcFollowsVerticalDragsOfItsKnob) {
 }
 
 }  // namespace
+
+using LoneBarTest = GalleryTest;
+
+TEST_F(LoneBarTest, ARevealingBarFillsAlongTheRateOfItsTimer) {
+    auto* bar = ProgressBar::createWithSpriteFrame("gauge_green.png", "");
+    ASSERT_TRUE(bar);
+    bar->setPosition({100, 100});
+    stage().addChild(bar);
+    bar->setMaxValue(100);
+    // Each rate, then whether half the value shows half the width and half the height.
+    const std::tuple<Point, bool, bool> cases[] = {{{1, 0}, true, false}, {{0, 1}, false, true}};
+    for (const auto& [rate, narrower, lower] : cases) {
+        bar->setBarChangeRate(rate);
+        bar->setValueImmediately(100);
+        const Rect full = look().inkBox();
+        bar->setValueImmediately(50);
+        const Rect half = look().inkBox();
+        EXPECT_EQ(half.origin, full.origin) << "it fills from its lower left corner";
+        EXPECT_EQ(half.size.width < full.size.width * 0.6f, narrower) << rate.x;
+        EXPECT_EQ(half.size.height < full.size.height * 0.6f, lower) << rate.x;
+    }
+    bar->setValueImmediately(100);
+    const Rect full = look().inkBox();
+    bar->setMidpoint({1, 1});
+    bar->setValueImmediately(50);
+    const Rect half = look().inkBox();
+    EXPECT_TRUE(half.maxY() == full.maxY() && half.minY() > full.minY()) << "from the top, with the midpoint there";
+}

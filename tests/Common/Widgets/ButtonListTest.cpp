@@ -3,6 +3,7 @@
 #include "Common/Widgets/SScale9ButtonList.h"
 #include "Common/Widgets/TableViewCellBase.h"
 #include "tests/support/game/GalleryTest.h"
+#include "tests/support/game/LayoutTest.h"
 
 namespace {
 
@@ -63,6 +64,26 @@ TYPED_TEST(RadioListTest, ATapSelectsOnceAndShowsTheLinkedPage) {
     this->list->setSelectedID(-2, true);
     EXPECT_EQ(this->states(), "00000");
     EXPECT_EQ(this->taps, (std::vector{2, 0, -1}));
+}
+
+TYPED_TEST(RadioListTest, ALinkedParentShowsTheTappedButtonsPageAndARetapIsHeardOnlyWhenAsked) {
+    Node* pages[3] = {};
+    for (const int tag : {0, 2}) {
+        pages[tag] = this->template add<Node>();
+        pages[tag]->setTag(tag);
+        pages[tag]->setVisible(false);
+    }
+    this->list->setLinkNode(true);
+    if constexpr (!kOfSprites<TypeParam>) this->list->setCallbackAways(true);
+    EXPECT_EQ(this->list->getDefaultSelectedID(), 1);
+
+    this->tap(this->middleOfRow(2));
+    EXPECT_TRUE(pages[2]->isVisible());
+    this->tap(this->middleOfRow(0));
+    this->tap(this->middleOfRow(0));
+    EXPECT_EQ(std::pair(pages[0]->isVisible(), pages[2]->isVisible()), std::pair(true, false));
+    EXPECT_EQ(this->states(), "10000");
+    EXPECT_EQ(this->taps, (kOfSprites<TypeParam> ? std::vector{2, 0} : std::vector{2, 0, 0}));
 }
 
 TYPED_TEST(RadioListTest, AHeldButtonLetsGoPastTwentyPointsOrOnACancel) {
@@ -129,6 +150,34 @@ TYPED_TEST(RadioListTest, ButtonsAreTakenOutByPlaceAndMovedWithoutALayout) {
 }
 
 using ButtonListTest = GalleryTest;
+
+TEST_F(ButtonListTest, ARadioListFromALayoutSelectsAPlacedButtonLinksItsParentAndHearsEveryTap) {
+    Node* root = buildLayout(R"(
+        <Node>
+          <Node ID="1" Visible="false"/>
+          <Node ID="2" Visible="false"/>
+          <SScale9RadioButtonList ID="3" SizeX="400" SizeY="200" PositionX="100" PositionY="400" SelectedID="2"
+                                  LinkNode="true" CallbackAways="true">
+            <SScale9ToggleButton ID="1" FrameName="tab" Text="First" SizeX="150" SizeY="48"/>
+            <SScale9ToggleButton ID="2" FrameName="tab" Text="Second" SizeX="150" SizeY="48" PositionX="250"
+                                 PositionY="-100"/>
+          </SScale9RadioButtonList>
+        </Node>)");
+    ASSERT_TRUE(root);
+    stage().addChild(root);
+    auto* list = dynamic_cast<SScale9RadioButtonList*>(LayoutManager::GetChildByID("3", root));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->getSelectedID(), 2) << "a button given a place is still the default";
+    EXPECT_EQ(list->GetButtonByTag(2)->position(), Point(250, -100));
+    std::vector<int> heard;
+    list->setCallback({list, [&](Node* sender, const TapData&) { heard.push_back(sender->tag()); }});
+    player.tap("First");
+    EXPECT_EQ(std::pair(root->childByTag(1)->isVisible(), root->childByTag(2)->isVisible()), std::pair(true, false));
+    player.tap("First");
+    player.tap("Second");
+    EXPECT_EQ(std::pair(root->childByTag(1)->isVisible(), root->childByTag(2)->isVisible()), std::pair(false, true));
+    EXPECT_EQ(heard, (std::vector{1, 1, 2}));
+}
 
 TEST_F(ButtonListTest, StacksButtonsOfAnySizeAMarginApart) {
     auto* list = add<SScale9ButtonList>(300, 200);
@@ -210,6 +259,33 @@ TEST_F(ButtonListTest, CellsLoadAndRefreshOnlyInView) {
     frames(3);
     EXPECT_EQ(cells[2]->updates, 2);
     EXPECT_EQ(cells[0]->updates, 1);
+}
+
+TEST_F(ButtonListTest, ACellMayTakeAnotherLayoutAndKeepItsDataWhenItEntersAgain) {
+    overridePack(
+        {{"xml/UI/Dialog/Cell.xml", "<Node/>"}, {"xml/UI/Dialog/Other.xml", R"(<Node><Node ID="7"/></Node>)"}});
+    auto* list = add<SScale9ButtonList>(300, 200);
+    std::vector<Counting<SScale9ButtonItemBase>*> cells;
+    for (const bool marks : {true, false}) {
+        cells.push_back(create<Counting<SScale9ButtonItemBase>>("Cell.xml"));
+        cells.back()->setContentSize({300, 60});
+        cells.back()->setOnEnterSetDirty(marks);
+        cells.back()->setXmlFileName("Other.xml");
+        cells.back()->setContentZOrder(5);
+        list->addButton(cells.back());
+    }
+    frames();
+    for (const auto* cell : cells) {
+        ASSERT_TRUE(cell->GetContent());
+        EXPECT_TRUE(LayoutManager::GetChildByID("7", cell->GetContent()));
+        EXPECT_EQ(cell->GetContent()->zOrder(), 5);
+        EXPECT_EQ(cell->updates, 1);
+    }
+    const Ref<Node> kept = list;
+    list->removeFromParent();
+    stage().addChild(list);
+    frames();
+    EXPECT_EQ(std::pair(cells[0]->updates, cells[1]->updates), std::pair(2, 1));
 }
 
 }  // namespace

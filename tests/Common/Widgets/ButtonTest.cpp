@@ -318,7 +318,7 @@ TEST_F(ButtonTest, ElementsReadTheirAttributesInOrder) {
     EXPECT_NE(log.takeErrors().find("TouchSizeX"), std::string::npos);
 
     auto* toggle = show<SScale9ToggleButton>(R"(<SScale9ToggleButton FrameName="tab" DownFrameName="tab_02.png"
-        Text="a\nb" FontColor="#ff0000" DownFontColor="#00ff00" SizeX="200" SizeY="80"
+        Text="a\nb" FontColor="#ff0000" DownFontColor="#00ff00" LabelPosition="{10,-5}" SizeX="200" SizeY="80"
         TouchSizeX="300" TouchSizeY="300" CustomTouchRect="{{0,0},{70,70}}"/>)");
     ASSERT_TRUE(toggle);
     EXPECT_EQ(toggle->downSprite()->capInsets(), Rect(47, 23, 2, 2));
@@ -326,6 +326,7 @@ TEST_F(ButtonTest, ElementsReadTheirAttributesInOrder) {
     EXPECT_EQ(toggle->frameRectForTouch(), Rect(0, 0, 70, 70));
     EXPECT_EQ(toggle->getLabel(), "a\nb");
     EXPECT_EQ(toggle->label()->color(), kRed);
+    EXPECT_EQ(toggle->label()->position(), Point(10, -5));
     tap({10, 10});
     EXPECT_EQ(toggle->label()->color(), kGreen);
 }

@@ -260,6 +260,77 @@ TEST_F(Labels, AnHtmlLinkAnswersOnlyATapWhereItIsSeen) {
     EXPECT_EQ(view->clicks, "x");
 }
 
+TEST_F(Labels, AnHtmlLinkTouchAreaIsSetAboutTheMiddleOfEachWord) {
+    auto* view = html("<a href='x'>reconnaissance</a>");
+    const Rect word = wordsOf(view)[0]->worldBox();
+    const Point nearLeft(word.minX() + 3, word.center().y), above(word.center().x, word.center().y + 24);
+    // Each size, then whether a tap near the word's left end, a tap just above it, and a straight drag of 40
+    // points from its middle call the link. The drag stays a tap within the touch height, or else a line.
+    const std::tuple<Size, bool, bool, bool> cases[] = {
+        {{0, 0}, true, false, false},
+        {{10, 0}, false, false, false},
+        {{0, 60}, true, true, true},
+        {{10, 90}, false, true, true},
+    };
+    for (const auto& [size, left, up, dragged] : cases) {
+        view->setHrefTouchCoustomSize(static_cast<int>(size.width), static_cast<int>(size.height));
+        std::string heard;
+        for (const auto& [reached, act] : {std::pair{left, std::function([&] { tap(nearLeft); })},
+                                           {up, [&] { tap(above); }},
+                                           {dragged, [&] { drag(word.center(), word.center() - Point(0, 40)); }}}) {
+            view->clicks.clear();
+            act();
+            pass(1);
+            heard += view->clicks.empty() ? '-' : 'x';
+        }
+        EXPECT_EQ(heard, concat(left ? "x" : "-", up ? "x" : "-", dragged ? "x" : "-"))
+            << size.width << "x" << size.height;
+    }
+    EXPECT_EQ(view->getRealPoint(), 0);
+}
+
+TEST_F(Labels, AnHtmlViewCountsItsLinesInTheLargestFontItHasMet) {
+    auto* view = html("a");
+    EXPECT_EQ(view->getDisplayLines(), 4);
+    view->setDisplayLines(3);
+    EXPECT_EQ(view->getDimensionHeight(), 75);
+    view->appendData("<font size='30'>big</font>");
+    view->setString("small");
+    EXPECT_EQ(view->getLineHeight(), 30) << "for good";
+    EXPECT_EQ(view->getDisplayLines(), 2);
+}
+
+TEST_F(Labels, RichTextWithoutMarkupIsAPlainLabel) {
+    auto* label = rich("<font color='#ff0000'>red</font>");
+    label->setIsHtmlText(false);
+    label->setString("<font color='#ff0000'>as typed</font>");
+    EXPECT_FALSE(label->getIsHtmlText());
+    EXPECT_TRUE(wordsOf(label).empty()) << "the earlier words are gone";
+    EXPECT_EQ(label->getString(), "<font color='#ff0000'>as typed</font>");
+    EXPECT_EQ(label->Label::text(), label->getString()) << "it draws the text itself";
+    EXPECT_FALSE(look().inkBox().size.isEmpty());
+    label->setOpacity(0);
+    EXPECT_TRUE(look().inkBox().size.isEmpty());
+
+    label->setIsHtmlText(true);
+    label->setString("<font color='#ff0000'>red</font>");
+    EXPECT_EQ(textOf(label), "red ");
+    EXPECT_EQ(label->Label::text(), "");
+}
+
+TEST_F(Labels, ATallRichTextReportsATapButNotADrag) {
+    auto* label = rich(repeated("c\n", 20));
+    std::vector<Node*> senders;
+    label->setTapFunc({label, [&](Node* sender, const TapData&) { senders.push_back(sender); }});
+    tap({50, 100});
+    drag({50, 50}, {50, 150});
+    pass(3);
+    EXPECT_EQ(senders, std::vector<Node*>{label->getScrollView()});
+    label->setString("short");
+    tap({50, 100});
+    EXPECT_EQ(senders.size(), 1u) << "a text that fits its box takes no touch";
+}
+
 TEST_F(Labels, AMarqueeRunsRoundInsideItsBoxUntilStopped) {
     auto* marquee = show<AnimateWrapLabel>(
         R"(<AnimateWrapLabel Text="Raiders at the gate" HAlign="Right" PositionX="300" SizeX="100" SizeY="40"/>)");

@@ -1,6 +1,7 @@
 #include "Common/Widgets/ComboBox.h"
 #include "Common/Widgets/MultilineTextField.h"
 #include "Common/Widgets/PopupLayer.h"
+#include "Common/Widgets/SButton.h"
 #include "Common/Widgets/SSPopMenu.h"
 #include "Common/Widgets/SScale9Button.h"
 #include "Common/Widgets/TouchPriority.h"
@@ -86,6 +87,34 @@ TEST_F(PopupsTest, AComboBoxReportsChangesOnlyAndReachesItsLastEntry) {
     player.tapAt(frame);
     player.tapAt({900, 60});
     EXPECT_FALSE(box->isPopupVisible());
+}
+
+TEST_F(PopupsTest, AComboBoxTakesItsTextColourFromItsLayoutAndTurnsOnlyItsArrowForAnotherSide) {
+    auto* box = dynamic_cast<ComboBox*>(buildLayout(R"(
+        <ComboBox SizeX="204" SizeY="221" TextFieldFontColor="#FF8000"><Item ID="4" Text="Frigates"/></ComboBox>)"));
+    ASSERT_TRUE(box);
+    stage().addChild(box);
+    box->setSelectItemByIndex(0);
+    std::vector<Label*> shown;
+    std::ranges::copy_if(visibleNodesOf<Label>(), std::back_inserter(shown),
+                         [](const Label* label) { return label->text() == "Frigates"; });
+    ASSERT_EQ(shown.size(), 1u) << "in the frame; the pop-up is closed";
+    EXPECT_EQ(shown[0]->color(), (Color{255, 128, 0}));
+    box->setTextFieldFontColor(kRed);
+    EXPECT_EQ(shown[0]->color(), kRed);
+
+    // The arrow points the way that the pop-up would go: flipped while a pop-up above is open.
+    const Node& popup = *box->children().front();
+    const Point above = popup.position();
+    const auto arrow = [&](bool open) {
+        open ? box->showPopup() : box->hidePopup();
+        return box->getArrownButton()->isFlippedY();
+    };
+    EXPECT_EQ(std::pair(arrow(false), arrow(true)), std::pair(false, true));
+    box->setShowPopupOnTop(false);
+    EXPECT_EQ(std::pair(arrow(false), arrow(true)), std::pair(true, false));
+    EXPECT_EQ(popup.position(), above) << "the pop-up stays where it was made";
+    EXPECT_TRUE(player.sees("Frigates"));
 }
 
 TEST_F(PopupsTest, AMenuReportsToItsItemsUnlessItHasACallbackOfItsOwn) {
