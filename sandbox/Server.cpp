@@ -95,6 +95,11 @@ int Server::logins() const {
     return logins_;
 }
 
+uint32_t Server::traffic() const {
+    const std::lock_guard lock(mutex_);
+    return traffic_;
+}
+
 std::vector<std::string> Server::complaints() const {
     const std::lock_guard lock(mutex_);
     return complaints_;

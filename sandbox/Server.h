@@ -93,6 +93,8 @@ public:
     int connectionsOpen() const;
     /// How many logins the game server has accepted.
     int logins() const;
+    /// How many records have passed either way on both servers, heartbeats and echoes aside.
+    uint32_t traffic() const;
 
     /// What was wrong with the client's requests. Each is also an error line in the log.
     std::vector<std::string> complaints() const;

@@ -1,5 +1,6 @@
 #include "App/ApplicationInfo.h"
 #include "App/BindUI.h"
+#include "App/MainViewCtrl.h"
 #include "App/PlatformImplPC.h"
 #include "App/RegisterUI.h"
 #include "App/RegisterUIIconItem.h"
@@ -75,6 +76,22 @@ TEST_F(SettingsJourney, DeletingTheCharacterReloadsIntoANewOne) {
     player.screenshot("app/settings-delete");
     confirmAndReload();
     EXPECT_EQ(playerState().GetGameServerId(), 0);
+}
+
+TEST_F(SettingsJourney, ADeletionFollowedByLongPausesStillReloadsIntoANewOne) {
+    // As random play found it: the loading that follows is left alone for minutes at a time.
+    open();
+    player.tap("Support");
+    player.tap("Delete Character");
+    player.tap("Confirm");
+    next<MSG_REQUEST_DELETESERVER>();
+    for (const auto pause : {263s, 97s, 41s}) {
+        player.pass(pause);
+        EXPECT_FALSE(player.sees("The servers cannot be reached.")) << "after a pause of " << pause.count() << " s";
+    }
+    EXPECT_EQ(server.logins(), 2);
+    EXPECT_NE(MainViewCtrl::shareMainViewCtrl()->getCurrentView(), MAINVIEW_None);
+    EXPECT_EQ(playerState().getPlayerResourceInfo().level, 0);
 }
 
 TEST_F(SettingsJourney, ChangingServerReloadsThere) {

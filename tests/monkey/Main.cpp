@@ -68,6 +68,9 @@ constexpr auto kLoadingNetworkTime = 100ms;
 constexpr int kLeavesUsedUp = 60, kLeavingPerStep = 2, kLeavesAtMost = 50;
 /// How much more a control that once opened a dialog is chosen, before that dialog has been seen often.
 constexpr double kPromiseOfNew = 8;
+/// Unless hostile, a game that has been out of the game for more steps than this is stuck: a login, a retry and a
+/// tap on the touch prompt take a few.
+constexpr int kMostStepsOutOfGame = 100;
 
 struct Options {
     uint64_t seed = 1;
@@ -204,6 +207,7 @@ private:
     /// Unless hostile, an error line or a complaint ends the run.
     std::optional<std::string> trouble();
     void fail(std::string_view why);
+    void printLogEnd() const;
     void printSummary() const;
 
     Point anywhere() {
@@ -229,6 +233,7 @@ private:
     std::map<std::string, std::set<std::string>> opened_;  ///< by a control, the dialogs that appeared after it
     std::string topDialog_;                                ///< the one whose controls a tap would reach
     int stepsInTop_ = 0;                                   ///< with the same dialog on top
+    int stepsOutOfGame_ = 0;                               ///< since the last step that ended in the game
     std::set<int> views_;
     int errorsSeen_ = 0;
     std::set<std::string> errorLines_;  ///< the first few kinds, for the summary
@@ -265,6 +270,8 @@ int Monkey::play() {
             }
         };
     }
+    // Where no echo can pass, as in the loading, the servers have the time that is about to pass.
+    player_.beforeTimePasses = [this] { game_.settleOffline(); };
     noteScreen();
     for (int number = 1; number <= options_.steps; ++number) {
         stepNumber = number;
@@ -283,11 +290,21 @@ int Monkey::play() {
             fail(concat("the game ended itself at step ", number, ", which the player never asked for"));
             return 1;
         }
+        const bool inGame = MainViewCtrl::shareMainViewCtrl()->getCurrentView() != MAINVIEW_None;
+        stepsOutOfGame_ = inGame ? 0 : stepsOutOfGame_ + 1;
+        if (!options_.hostile && stepsOutOfGame_ > kMostStepsOutOfGame) {
+            fail(concat("after step ", number, ", the game has not been back in the game for ", stepsOutOfGame_,
+                        " steps"));
+            return 1;
+        }
         noteScreen();
     }
     stepStarted = 0;
     printSummary();
-    if (options_.showsSteps) steps.writeOut();
+    if (options_.showsSteps) {
+        printLogEnd();
+        steps.writeOut();
+    }
     saboteur_.reset();
     return 0;
 }
@@ -531,6 +548,12 @@ std::optional<std::string> Monkey::trouble() {
 void Monkey::fail(std::string_view why) {
     stepStarted = 0;
     std::cerr << "FAILED with seed " << options_.seed << (options_.hostile ? ", hostile" : "") << ": " << why << '\n';
+    printLogEnd();
+    std::cerr << "\nThe screen shows " << Sight().describe() << '\n';
+    steps.writeOut();
+}
+
+void Monkey::printLogEnd() const {
     const std::string text = log_.text();
     std::vector<std::string_view> lines;
     for (size_t at = 0; at < text.size();) {
@@ -542,8 +565,6 @@ void Monkey::fail(std::string_view why) {
     for (size_t at = lines.size() > kLogLinesShown ? lines.size() - kLogLinesShown : 0; at < lines.size(); ++at) {
         std::cerr << lines[at] << '\n';
     }
-    std::cerr << "\nThe screen shows " << Sight().describe() << '\n';
-    steps.writeOut();
 }
 
 void Monkey::printSummary() const {

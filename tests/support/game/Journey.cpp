@@ -8,6 +8,7 @@ void Journey::SetUp() {
         GTEST_SKIP() << "A journey needs a process of its own: run it through CTest, or alone with --gtest_filter.";
     if (std::getenv("ORVANTA_WIDE")) windowSize = kWide;
     player.settle = [this] { settle(); };
+    player.beforeTimePasses = [this] { settleOffline(); };
 }
 
 void Journey::TearDown() {

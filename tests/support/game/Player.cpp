@@ -172,6 +172,7 @@ void Player::pass(Seconds duration) {
     const auto whole = std::chrono::round<clock::Duration>(duration);
     const auto edge = std::chrono::round<clock::Duration>(kInFrames);
     settle();
+    if (whole > 0s) beforeTimePasses();
     if (whole <= 2 * edge) {
         advanceInSteps(whole, kFrame);
     } else {

@@ -24,6 +24,9 @@ public:
 
     /// With a server: waits until all that is under way has arrived. It is called after every act.
     std::function<void()> settle = [] {};
+    /// With a server: before time passes, lets the servers and the game's threads do what they would do in that
+    /// time where no settle can tell, as in the loading.
+    std::function<void()> beforeTimePasses = [] {};
 
     /// The topmost label with that text, which may take a moment to appear.
     void tap(std::string_view text);

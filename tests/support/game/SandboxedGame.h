@@ -34,6 +34,7 @@ public:
 
     /// See Settler. It does nothing while the HUD is away.
     void settle() { settler_.settle(); }
+    void settleOffline() { settler_.settleOffline(); }
 
     /// Waits for the oldest request of that kind that has not been taken.
     template <class Request>

@@ -62,3 +62,25 @@ void Settler::settle() {
     }
     throw std::runtime_error("client and server never stop talking");
 }
+
+void Settler::settleOffline() {
+    // Quiet for this long, in real time, means that the client waits for a server or for the player.
+    constexpr std::chrono::milliseconds kQuiet = 100ms, kLongest = 10s;
+    const auto movement = [this] {
+        return std::tuple(server_.traffic(), server_.connectionsMade(sandbox::Port::Login),
+                          server_.connectionsMade(sandbox::Port::Game), server_.web()->requested.size());
+    };
+    const auto start = std::chrono::steady_clock::now();
+    auto last = movement();
+    auto lastMoved = start;
+    while (!isOnline_()) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastMoved >= kQuiet || now - start >= kLongest) return;
+        std::this_thread::sleep_for(1ms);
+        runFrame();
+        if (const auto seen = movement(); seen != last) {
+            last = seen;
+            lastMoved = std::chrono::steady_clock::now();
+        }
+    }
+}

@@ -33,6 +33,10 @@ public:
     /// Waits until every request has been sent and answered and every answer dispatched, and likewise
     /// for the requests that those led to. A lost connection is waited for.
     void settle();
+    /// While offline, as during the loading, no echo can pass. Runs frames in which no time passes until neither
+    /// the servers nor the web services have heard or said anything for a while, as the time that is about to
+    /// pass would have allowed, or until the game is online.
+    void settleOffline();
 
 private:
     /// The server's count of traffic when an echo passed through it.
