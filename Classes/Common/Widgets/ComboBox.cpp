@@ -15,7 +15,10 @@ namespace {
 
 constexpr float kArrowRoom = 48, kArrowRightGap = 12, kArrowLeftGap = 14, kTextGap = 10, kTextLeftGap = 20;
 constexpr float kFrameDownScale = 0.98f, kArrowDownScale = 0.96f, kFontSize = 20;
-constexpr Size kListPadding{13, 12};
+// The pop-up is wider than the frame, and reaches out further on the left when it opens upward.
+constexpr float kPopupWiden = 10, kPopupLeftAbove = -10, kPopupLeftBelow = -2;
+constexpr Size kListPadding{26, 24};  ///< the width and height that the list gives up to the pop-up's edges
+constexpr float kListTop = 12;        ///< below the pop-up's top edge
 constexpr int kEntryGap = 4;
 constexpr float kEntryHeight = 46;
 constexpr Rect kEntryInsets{56, 0, 2, 46};
@@ -44,23 +47,30 @@ ComboBox::ComboBox(Size size, int priority, const Style& style) : popupOnTop_(st
 }
 
 void ComboBox::createPopFiled(Size size, const Style& style) {
+    // The pop-up keeps to the height beside the frame: a list reaching under the frame would hide entries there
+    // and take the taps meant for the frame.
     popup_ = make<NineSliceSprite>(QylUtils::createIconSprite(style.popupFrame), style.popupInsets);
-    popup_->setContentSize(size);
+    popup_->setContentSize({size.width + kPopupWiden, size.height});
     popup_->setAnchor({});
-    popup_->setPositionY(style.popupOnTop ? kFrameHeight : -size.height);
+    popup_->setPosition(style.popupOnTop ? Point(kPopupLeftAbove, kFrameHeight) : Point(kPopupLeftBelow, -size.height));
     addChild(popup_);
 
-    const auto within = [](float side, float padding) { return std::max(0, static_cast<int>(side - 2 * padding)); };
+    const auto within = [](float side, float padding) { return std::max(0, static_cast<int>(side - padding)); };
     list_ = SScale9RadioButtonList::create(within(size.width, kListPadding.width),
                                            within(size.height, kListPadding.height));
-    list_->setPosition({kListPadding.width, size.height - kListPadding.height});
+    // A list hangs from its origin, so this anchor puts the middle of its top edge at its position: the list is
+    // centred on the frame, not on the wider background.
+    list_->setIgnoresAnchor(false);
+    list_->setAnchor({0.5, 0});
+    const int middle = static_cast<int>(size.width) / 2;  // a whole point, so that an odd width blurs no entry
+    list_->setPosition({static_cast<float>(middle), (style.popupOnTop ? kFrameHeight + size.height : 0) - kListTop});
     list_->setPriority(touchPriority() - kListLead);
     list_->setScrollEnabled(false);
     list_->setMargin(kEntryGap);
     list_->setIgnoreFirstLineMargin(true);
     list_->setCallbackAways(true);
     list_->setCallback({this, &ComboBox::onSelectItemChanged});
-    popup_->addChild(list_);
+    addChild(list_);
 }
 
 void ComboBox::createTextFiled(float width, const Style& style) {
@@ -146,6 +156,7 @@ void ComboBox::onSelectItemChanged(Node* entry) {
 
 void ComboBox::setPopupVisible(bool visible) {
     popup_->setVisible(visible);
+    list_->setVisible(visible);
     arrow_->setFlippedY(visible == popupOnTop_);
 }
 

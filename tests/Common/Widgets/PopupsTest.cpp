@@ -4,6 +4,7 @@
 #include "Common/Widgets/SButton.h"
 #include "Common/Widgets/SSPopMenu.h"
 #include "Common/Widgets/SScale9Button.h"
+#include "Common/Widgets/SScale9ButtonList.h"
 #include "Common/Widgets/TouchPriority.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/text/Label.h"
@@ -115,6 +116,36 @@ TEST_F(PopupsTest, AComboBoxTakesItsTextColourFromItsLayoutAndTurnsOnlyItsArrowF
     EXPECT_EQ(std::pair(arrow(false), arrow(true)), std::pair(true, false));
     EXPECT_EQ(popup.position(), above) << "the pop-up stays where it was made";
     EXPECT_TRUE(player.sees("Frigates"));
+}
+
+TEST_F(PopupsTest, AComboBoxPopupIsWiderThanItsFrameWithItsListCentredOnTheFrame) {
+    // In the box's space, for a box of 204 by 221: the frame takes (0, 0) to (204, 49), the pop-up the other 172.
+    struct Case {
+        bool onTop;
+        Rect popup, list;
+    };
+    for (const auto& [onTop, popup, list] : {Case{true, {-10, 49, 214, 172}, {13, 61, 178, 148}},
+                                             Case{false, {-2, -172, 214, 172}, {13, -160, 178, 148}}}) {
+        SCOPED_TRACE(onTop ? "upward" : "downward");
+        auto* box = dynamic_cast<ComboBox*>(
+            buildLayout(std::string(R"(<ComboBox ShowPopupOnTop=")") + (onTop ? "true" : "false") +
+                        R"(" SizeX="204" SizeY="221"><Item ID="1" Text="Frigates"/></ComboBox>)"));
+        ASSERT_TRUE(box);
+        stage().addChild(box);
+        box->setPosition({300, 250});
+        box->showPopup();
+        EXPECT_EQ(box->children().front()->boundingBox(), popup);
+        const auto lists = visibleNodesOf<SScale9RadioButtonList>();
+        ASSERT_EQ(lists.size(), 1u);
+        const SScale9RadioButtonList* shown = lists.front();
+        const Point topLeft = box->toLocal(shown->toWorld({}));
+        EXPECT_EQ(Rect(topLeft.x, topLeft.y - shown->getDimension().height, shown->getDimension().width,
+                       shown->getDimension().height),
+                  list);
+        player.tap("Frigates");
+        EXPECT_EQ(box->currentItemTag(), 1) << "the entry is where it is drawn";
+        box->removeFromParent();
+    }
 }
 
 TEST_F(PopupsTest, AMenuReportsToItsItemsUnlessItHasACallbackOfItsOwn) {
