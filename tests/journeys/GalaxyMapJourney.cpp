@@ -498,7 +498,8 @@ TEST_F(GalaxyMapJourney, AResourcePlanetsMenuShowsItsRulesAndOpensItsPort) {
     EXPECT_EQ(galaxyMap().visit.relation, GalaxyRelation::Corps);
     EXPECT_EQ(int{next<MSG_REQUEST_USERINFO>().galaxyId}, planet);
     pass(1s);
-    EXPECT_FALSE(visibleNodesOf<QenBuild>().empty());
+    // A building shows once its picture has loaded, which takes real time on another thread.
+    player.waitFor([&] { return !visibleNodesOf<QenBuild>().empty(); }, "the port's buildings");
     EXPECT_TRUE(player.sees("Home"));
     player.screenshot("galaxy/resource-planet-port");
 }

@@ -368,7 +368,8 @@ TEST_F(SpacePortJourney, AResourcePlanetsTruceRunsOutAndItsFightOpensTheBattle) 
     EXPECT_TRUE(visibleNodesOf<QenBuild>().empty());
     EXPECT_EQ(int{next<MSG_REQUEST_USERINFO>().galaxyId}, 77);
     pass(1s);
-    EXPECT_FALSE(visibleNodesOf<QenBuild>().empty());
+    // A building shows once its picture has loaded, which takes real time on another thread.
+    player.waitFor([&] { return !visibleNodesOf<QenBuild>().empty(); }, "the port's buildings");
     EXPECT_FALSE(visibleNodesOf<TileMap>().at(0)->layer("apronlayer")->isVisible());
 
     tell(MSG_RESP_USERINFO{.peaceSeconds = 5});
